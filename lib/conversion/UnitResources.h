@@ -1,0 +1,29 @@
+#pragma once
+// The name tables of one family: names and abbreviations keyed by unit index + 1000 x
+// language, falling back to International English.
+#include "conversion/UnitTable.h"
+#include "foundation/TextTable.h"
+
+#include <span>
+#include <string>
+
+namespace zarn {
+
+class TZarnUnitResources : public TZarnBaseClass {
+public:
+    // Loads the International names and abbreviations and the US names of the rows.
+    explicit TZarnUnitResources(std::span<const TZarnUnitRow> Rows);
+
+    std::string GetName(TZarnLanguage Language, int Index) const;
+    std::string GetAbbrev(TZarnLanguage Language, int Index) const;
+
+    // Add-or-replace, for languages beyond the built-in two.
+    void AddName(int Index, TZarnLanguage Language, std::string Text);
+    void AddAbbrev(int Index, TZarnLanguage Language, std::string Text);
+
+private:
+    TZarnTextTable FUnits;
+    TZarnTextTable FAbbrevs;
+};
+
+} // namespace zarn
