@@ -1,0 +1,134 @@
+#include "conversion/TableConversion.h"
+
+#include "foundation/Errors.h"
+
+#include <stdexcept>
+
+namespace zarn {
+
+TZarnTableConversion::TZarnTableConversion(std::span<const TZarnUnitRow> Rows,
+                                           std::vector<std::vector<int>> MixedComponents)
+    : FRows(Rows), FComposite(std::move(MixedComponents)),
+      FResources(std::make_unique<TZarnUnitResources>(Rows)) {
+    SizeHidden(TZarnTableConversion::NoUnits());
+}
+
+TZarnTableConversion::~TZarnTableConversion() {
+    // Listeners that test this object's identity must hear of its end while it is whole.
+    NotifyDestroyed();
+    FResources.reset();
+}
+
+int TZarnTableConversion::NoUnits() const {
+    return NoPlainUnits() + NoMixedUnits();
+}
+
+const std::vector<int>& TZarnTableConversion::Components(int MixedUnit) const {
+    static const std::vector<int> None;
+    const int I = MixedUnit - NoPlainUnits();
+    if (I < 0 || I >= NoMixedUnits()) return None;
+    return FComposite[static_cast<std::size_t>(I)];
+}
+
+std::string TZarnTableConversion::GetUnit(int Unit) {
+    std::string Text;
+    if (Unit >= NoPlainUnits() && Unit < NoUnits()) {
+        // A mixed unit reads as its components, so their language and events apply.
+        for (int Part : Components(Unit)) {
+            if (!Text.empty()) Text += " / ";
+            Text += GetUnit(Part);
+        }
+    } else {
+        Text = FResources->GetName(GetLanguage(), Unit);
+    }
+    if (OnGetUnitName) OnGetUnitName(*this, Unit, Text);
+    return Text;
+}
+
+std::string TZarnTableConversion::GetAbbrev(int Unit) {
+    std::string Text;
+    if (Unit >= NoPlainUnits() && Unit < NoUnits()) {
+        for (int Part : Components(Unit)) {
+            if (!Text.empty()) Text += " / ";
+            Text += GetAbbrev(Part);
+        }
+    } else {
+        Text = FResources->GetAbbrev(GetLanguage(), Unit);
+    }
+    if (OnGetAbbrev) OnGetAbbrev(*this, Unit, Text);
+    return Text;
+}
+
+TZarnList TZarnTableConversion::UnitList(bool ReturnAll) {
+    TZarnList List;
+    const int Count = NoUnits();
+    List.reserve(static_cast<std::size_t>(Count));
+    for (int I = 0; I < Count; ++I)
+        if (ReturnAll || !GetHidden(I)) List.push_back({GetUnit(I), I});
+    return List;
+}
+
+TZarnList TZarnTableConversion::AbbrevList(bool ReturnAll, bool SubsUnit) {
+    TZarnList List;
+    const int Count = NoUnits();
+    List.reserve(static_cast<std::size_t>(Count));
+    for (int I = 0; I < Count; ++I) {
+        if (!ReturnAll && GetHidden(I)) continue;
+        std::string Text = GetAbbrev(I);
+        if (SubsUnit && Text.empty()) Text = GetUnit(I);
+        List.push_back({std::move(Text), I});
+    }
+    return List;
+}
+
+void TZarnTableConversion::SetUnitValue(double Value, int Unit) {
+    if (Unit < 0 || Unit >= NoPlainUnits()) return;
+    const TZarnUnitRow& R = Row(Unit);
+    const Extended X = Value;
+    const Extended Stored =
+        R.Kind == TZarnUnitKind::ukFactor ? X * R.Factor : FormulaToStorage(Unit, X);
+    SetValue(ToDouble(Stored));
+}
+
+double TZarnTableConversion::GetUnitValue(int Unit) {
+    if (Unit < 0 || Unit >= NoPlainUnits()) return GetValue();
+    const TZarnUnitRow& R = Row(Unit);
+    // The storage unit hands back the stored value untouched.
+    if (R.Kind == TZarnUnitKind::ukFactor && R.Factor == 1 && (R.Inverse == 0 || R.Inverse == 1))
+        return GetValue();
+    const Extended V = GetValue();
+    Extended Result;
+    if (R.Kind == TZarnUnitKind::ukFactor)
+        Result = R.Inverse != 0 ? V * R.Inverse : V / R.Factor;
+    else
+        Result = FormulaFromStorage(Unit, V);
+    return AdjustResult(Unit, ToDouble(Result));
+}
+
+double TZarnTableConversion::Convert(double Value, int InUnit, int OutUnit) {
+    const double Saved = GetValue();
+    double Result;
+    try {
+        SetUnitValue(Value, InUnit);
+        Result = GetUnitValue(OutUnit);
+    } catch (...) {
+        SetValue(Saved);
+        throw;
+    }
+    SetValue(Saved);
+    return Result;
+}
+
+Extended TZarnTableConversion::FormulaToStorage(int, Extended) {
+    throw std::logic_error("formula row without a formula");
+}
+
+Extended TZarnTableConversion::FormulaFromStorage(int, Extended) {
+    throw std::logic_error("formula row without a formula");
+}
+
+double TZarnTableConversion::AdjustResult(int, double Result) {
+    return Result;
+}
+
+} // namespace zarn
