@@ -1,0 +1,723 @@
+#include "formatting/NumberText.h"
+
+#include "foundation/Errors.h"
+#include "foundation/MathTools.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <system_error>
+
+namespace zarn {
+
+namespace {
+
+// --- Decimal digits of a positive finite value ---
+
+// Value = 0.D[0]D[1]...D[N-1] x 10^Point, D[0] != '0'; N == 0 means zero.
+struct TDecimal {
+    char D[64];
+    int N = 0;
+    int Point = 0;
+};
+
+template <typename T> struct TLimits;
+template <> struct TLimits<double> {
+    static constexpr int MaxSig = 15;
+    static constexpr double IntLimit = 1e15; // 16 integer digits and more: exponent form
+    static constexpr double Zero = ZeroThreshold;
+};
+template <> struct TLimits<Extended> {
+    static constexpr int MaxSig = 18;
+    static constexpr Extended IntLimit = 1e18L;
+    static constexpr Extended Zero = ZeroThresholdExt;
+};
+
+// The shortest round-trip digits: what the value reads as, so exact ties such as 2.675
+// (stored a hair below) round the way they are written.
+template <typename T> bool Decompose(T A, TDecimal& Dec) {
+    char Buf[64];
+    auto [End, Ec] = std::to_chars(Buf, Buf + sizeof(Buf), A, std::chars_format::scientific);
+    if (Ec != std::errc()) return false;
+    const char* P = Buf;
+    Dec.N = 0;
+    while (P < End && *P != 'e') {
+        if (*P != '.') Dec.D[Dec.N++] = *P;
+        ++P;
+    }
+    if (P == End) return false;
+    ++P; // 'e'
+    int Exp = 0;
+    if (*P == '+') ++P;
+    auto [ExpEnd, ExpEc] = std::from_chars(P, End, Exp);
+    if (ExpEc != std::errc() || ExpEnd != End) return false;
+    Dec.Point = Exp + 1;
+    while (Dec.N > 0 && Dec.D[Dec.N - 1] == '0')
+        --Dec.N;
+    return Dec.N > 0 && Dec.D[0] != '0';
+}
+
+// Keeps the first Keep digits, ties away from zero (the first dropped digit decides).
+void RoundAt(TDecimal& Dec, int Keep) {
+    if (Keep >= Dec.N) return;
+    if (Keep < 0) {
+        Dec.N = 0;
+        return;
+    }
+    const bool Up = Dec.D[Keep] >= '5';
+    Dec.N = Keep;
+    if (Up) {
+        int I = Keep - 1;
+        while (I >= 0 && Dec.D[I] == '9')
+            --I;
+        if (I < 0) {
+            Dec.D[0] = '1';
+            Dec.N = 1;
+            ++Dec.Point;
+        } else {
+            ++Dec.D[I];
+            Dec.N = I + 1;
+        }
+    } else {
+        while (Dec.N > 0 && Dec.D[Dec.N - 1] == '0')
+            --Dec.N;
+    }
+}
+
+char DigitAt(const TDecimal& Dec, int Index) {
+    return Index >= 0 && Index < Dec.N ? Dec.D[Index] : '0';
+}
+
+// Appends Len digits with separators: groups of 3 from the right, or in lakh mode the last
+// 3 and groups of 2 before them.
+void AppendGrouped(std::string& Out, const char* Digits, int Len, const std::string& Sep,
+                   bool Lakh) {
+    if (Len <= 3 || Sep.empty()) {
+        Out.append(Digits, static_cast<std::size_t>(Len));
+        return;
+    }
+    int Lead; // digits before the first separator
+    if (Lakh) {
+        Lead = (Len - 3) % 2;
+        if (Lead == 0) Lead = 2;
+    } else {
+        Lead = Len % 3;
+        if (Lead == 0) Lead = 3;
+    }
+    Out.append(Digits, static_cast<std::size_t>(Lead));
+    int I = Lead;
+    while (I < Len) {
+        const int Group = (Lakh && Len - I > 3) ? 2 : 3;
+        Out += Sep;
+        Out.append(Digits + I, static_cast<std::size_t>(Group));
+        I += Group;
+    }
+}
+
+void TrimZeros(std::string& S, std::size_t From, const std::string& Sep) {
+    std::size_t End = S.size();
+    while (End > From && S[End - 1] == '0')
+        --End;
+    S.resize(End);
+    if (!Sep.empty() && S.size() >= From + Sep.size() &&
+        S.compare(S.size() - Sep.size(), Sep.size(), Sep) == 0)
+        S.resize(S.size() - Sep.size());
+}
+
+template <typename T>
+std::string ExpCore(const TFormatSettings& FS, T X, int Places, bool Blank, bool Plus, bool Trim) {
+    try {
+        if (!std::isfinite(X)) return {};
+        if (Places < 0) Places = 0;
+        const T A = std::fabs(X);
+        if (Blank && A < TLimits<T>::Zero) return {};
+        TDecimal Dec;
+        if (A != 0) {
+            if (!Decompose(A, Dec)) return {};
+            RoundAt(Dec, TLimits<T>::MaxSig);
+            RoundAt(Dec, Places + 1);
+        }
+        std::string S;
+        S.reserve(static_cast<std::size_t>(Places) + 16);
+        if (X < 0)
+            S += '-';
+        else if (Plus && X > 0)
+            S += '+';
+        const std::size_t MantStart = S.size();
+        S += Dec.N > 0 ? Dec.D[0] : '0';
+        if (Places > 0) {
+            S += FS.DecimalSeparator;
+            for (int I = 1; I <= Places; ++I)
+                S += DigitAt(Dec, I);
+            if (Trim) TrimZeros(S, MantStart + 1, FS.DecimalSeparator);
+        }
+        const int Exp = Dec.N > 0 ? Dec.Point - 1 : 0;
+        S += 'E';
+        S += Exp < 0 ? '-' : '+';
+        char Buf[16];
+        auto [End, Ec] = std::to_chars(Buf, Buf + sizeof(Buf), Exp < 0 ? -Exp : Exp);
+        if (Ec != std::errc()) return {};
+        S.append(Buf, End);
+        return S;
+    } catch (...) {
+        return {};
+    }
+}
+
+template <typename T>
+std::string FixedCore(const TFormatSettings& FS, T X, int Places, bool Blank, bool Brackets,
+                      bool Plus, bool Trim, bool Grouped, bool Lakh) {
+    try {
+        if (!std::isfinite(X)) return {};
+        if (Places < 0) Places = 0;
+        const T A = std::fabs(X);
+        if (A < TLimits<T>::Zero) {
+            if (Blank) return {};
+            if (Trim || Places == 0) return "0";
+            return "0" + FS.DecimalSeparator + std::string(static_cast<std::size_t>(Places), '0');
+        }
+        if (A >= TLimits<T>::IntLimit) return ExpCore(FS, X, Places, Blank, Plus, Trim);
+
+        TDecimal Dec;
+        if (!Decompose(A, Dec)) return {};
+        RoundAt(Dec, TLimits<T>::MaxSig);
+        RoundAt(Dec, Dec.Point + Places);
+
+        std::string S;
+        S.reserve(static_cast<std::size_t>(Places) + 32);
+        if (X < 0 && Brackets)
+            S += '(';
+        else if (X < 0)
+            S += '-';
+        else if (Plus)
+            S += '+';
+        const std::size_t NumStart = S.size();
+
+        if (Dec.N == 0 || Dec.Point <= 0) {
+            S += '0';
+        } else {
+            char Int[32];
+            for (int I = 0; I < Dec.Point; ++I)
+                Int[I] = DigitAt(Dec, I);
+            if (Grouped)
+                AppendGrouped(S, Int, Dec.Point, FS.ThousandSeparator, Lakh);
+            else
+                S.append(Int, static_cast<std::size_t>(Dec.Point));
+        }
+        if (Places > 0) {
+            S += FS.DecimalSeparator;
+            for (int I = 0; I < Places; ++I)
+                S += DigitAt(Dec, Dec.Point + I);
+            if (Trim) TrimZeros(S, NumStart + 1, FS.DecimalSeparator);
+        }
+        if (X < 0 && Brackets) S += ')';
+        return S;
+    } catch (...) {
+        return {};
+    }
+}
+
+bool IsBlank(char C) {
+    return static_cast<unsigned char>(C) <= ' ';
+}
+
+void TrimInPlace(std::string& S) {
+    std::size_t B = 0, E = S.size();
+    while (B < E && IsBlank(S[B]))
+        ++B;
+    while (E > B && IsBlank(S[E - 1]))
+        --E;
+    if (B > 0 || E < S.size()) S = S.substr(B, E - B);
+}
+
+void RemoveAll(std::string& S, const std::string& What) {
+    if (What.empty()) return;
+    std::size_t Pos = S.find(What);
+    if (Pos == std::string::npos) return;
+    std::string Out;
+    Out.reserve(S.size());
+    std::size_t From = 0;
+    while (Pos != std::string::npos) {
+        Out.append(S, From, Pos - From);
+        From = Pos + What.size();
+        Pos = S.find(What, From);
+    }
+    Out.append(S, From, std::string::npos);
+    S.swap(Out);
+}
+
+bool EndsWith(const std::string& S, const std::string& Tail) {
+    return !Tail.empty() && S.size() >= Tail.size() &&
+           S.compare(S.size() - Tail.size(), Tail.size(), Tail) == 0;
+}
+
+// Reads "[+-]digits[.digits][(e|E)[+-]digits]" with the record's decimal separator; the whole
+// text must be the number.
+template <typename T> bool ReadPlain(const std::string& S, const std::string& Dec, T& Value) {
+    char Buf[128];
+    std::size_t N = 0;
+    std::size_t I = 0;
+    bool Neg = false;
+    if (I < S.size() && (S[I] == '+' || S[I] == '-')) Neg = S[I++] == '-';
+    int MantDigits = 0;
+    bool SeenPoint = false, SeenExp = false;
+    std::string Big; // texts beyond the local buffer
+    auto Put = [&](char C) {
+        if (N < sizeof(Buf))
+            Buf[N++] = C;
+        else {
+            if (Big.empty()) Big.assign(Buf, N);
+            Big += C;
+            ++N;
+        }
+    };
+    while (I < S.size()) {
+        const char C = S[I];
+        if (C >= '0' && C <= '9') {
+            if (!SeenExp) ++MantDigits;
+            Put(C);
+            ++I;
+        } else if (!SeenPoint && !SeenExp && !Dec.empty() && S.compare(I, Dec.size(), Dec) == 0) {
+            SeenPoint = true;
+            Put('.');
+            I += Dec.size();
+        } else if (!SeenExp && (C == 'e' || C == 'E') && MantDigits > 0) {
+            SeenExp = true;
+            Put('e');
+            ++I;
+            if (I < S.size() && (S[I] == '+' || S[I] == '-')) Put(S[I++]);
+            if (I >= S.size() || S[I] < '0' || S[I] > '9') return false;
+        } else {
+            return false;
+        }
+    }
+    if (MantDigits == 0) return false;
+    const char* First = Big.empty() ? Buf : Big.data();
+    const char* Last = First + N;
+    T V{};
+    auto [End, Ec] = std::from_chars(First, Last, V, std::chars_format::general);
+    if (Ec != std::errc() || End != Last) return false;
+    Value = Neg ? -V : V;
+    return true;
+}
+
+template <typename T>
+bool LenientCore(const TFormatSettings& FS, const std::string& Text, T& Value) {
+    Value = 0;
+    try {
+        std::string S = Text;
+        RemoveAll(S, "%");
+        RemoveAll(S, FS.ThousandSeparator);
+        TrimInPlace(S);
+        if (S.empty()) return false;
+        bool Neg = false;
+        if (S.find_first_of("()") != std::string::npos) {
+            RemoveAll(S, "(");
+            RemoveAll(S, ")");
+            Neg = true;
+            TrimInPlace(S);
+        }
+        while (!S.empty() && S.front() == '-') {
+            S.erase(0, 1);
+            Neg = true;
+            TrimInPlace(S);
+        }
+        while (!S.empty() && S.back() == '-') {
+            S.pop_back();
+            Neg = true;
+            TrimInPlace(S);
+        }
+        for (;;) {
+            if (S.empty()) break;
+            const char C = S.back();
+            if (C == 'e' || C == 'E' || C == '-' || C == '+')
+                S.pop_back();
+            else if (EndsWith(S, FS.DecimalSeparator))
+                S.resize(S.size() - FS.DecimalSeparator.size());
+            else
+                break;
+            TrimInPlace(S);
+        }
+        if (S.empty()) return false;
+        T V{};
+        if (!ReadPlain(S, FS.DecimalSeparator, V)) return false;
+        Value = Neg ? -V : V;
+        return true;
+    } catch (...) {
+        Value = 0;
+        return false;
+    }
+}
+
+std::string PadIntegerPart(const std::string& S, const std::string& Sep, double Digits) {
+    std::size_t IntLen = Sep.empty() ? S.size() : S.find(Sep);
+    if (IntLen == std::string::npos) IntLen = S.size();
+    const double Want = Digits + 1;
+    if (static_cast<double>(IntLen) >= Want || Want > 400) return S;
+    return std::string(static_cast<std::size_t>(Want) - IntLen, '0') + S;
+}
+
+} // namespace
+
+// --- Floating-point text ---
+
+std::string FloatToFixedStr(const TFormatSettings& FS, double Value, int Places, bool BlankWhenZero,
+                            bool Brackets, bool PlusSign, bool Trim) {
+    return FixedCore(FS, Value, Places, BlankWhenZero, Brackets, PlusSign, Trim, false, false);
+}
+std::string FloatToFixedStr(const TFormatSettings& FS, Extended Value, int Places,
+                            bool BlankWhenZero, bool Brackets, bool PlusSign, bool Trim) {
+    return FixedCore(FS, Value, Places, BlankWhenZero, Brackets, PlusSign, Trim, false, false);
+}
+std::string FloatToFixedStr(double Value, int Places, bool BlankWhenZero, bool Brackets,
+                            bool PlusSign, bool Trim) {
+    return FloatToFixedStr(SystemFormatSettings(), Value, Places, BlankWhenZero, Brackets, PlusSign,
+                           Trim);
+}
+std::string FloatToFixedStr(Extended Value, int Places, bool BlankWhenZero, bool Brackets,
+                            bool PlusSign, bool Trim) {
+    return FloatToFixedStr(SystemFormatSettings(), Value, Places, BlankWhenZero, Brackets, PlusSign,
+                           Trim);
+}
+
+std::string FloatToGroupedStr(const TFormatSettings& FS, double Value, int Places,
+                              bool BlankWhenZero, bool Lakh, bool Brackets, bool PlusSign,
+                              bool Trim) {
+    return FixedCore(FS, Value, Places, BlankWhenZero, Brackets, PlusSign, Trim, true, Lakh);
+}
+std::string FloatToGroupedStr(const TFormatSettings& FS, Extended Value, int Places,
+                              bool BlankWhenZero, bool Lakh, bool Brackets, bool PlusSign,
+                              bool Trim) {
+    return FixedCore(FS, Value, Places, BlankWhenZero, Brackets, PlusSign, Trim, true, Lakh);
+}
+std::string FloatToGroupedStr(double Value, int Places, bool BlankWhenZero, bool Lakh,
+                              bool Brackets, bool PlusSign, bool Trim) {
+    return FloatToGroupedStr(SystemFormatSettings(), Value, Places, BlankWhenZero, Lakh, Brackets,
+                             PlusSign, Trim);
+}
+std::string FloatToGroupedStr(Extended Value, int Places, bool BlankWhenZero, bool Lakh,
+                              bool Brackets, bool PlusSign, bool Trim) {
+    return FloatToGroupedStr(SystemFormatSettings(), Value, Places, BlankWhenZero, Lakh, Brackets,
+                             PlusSign, Trim);
+}
+
+std::string FloatToExpStr(const TFormatSettings& FS, double Value, int Places, bool BlankWhenZero,
+                          bool PlusSign, bool Trim) {
+    return ExpCore(FS, Value, Places, BlankWhenZero, PlusSign, Trim);
+}
+std::string FloatToExpStr(const TFormatSettings& FS, Extended Value, int Places, bool BlankWhenZero,
+                          bool PlusSign, bool Trim) {
+    return ExpCore(FS, Value, Places, BlankWhenZero, PlusSign, Trim);
+}
+std::string FloatToExpStr(double Value, int Places, bool BlankWhenZero, bool PlusSign, bool Trim) {
+    return ExpCore(SystemFormatSettings(), Value, Places, BlankWhenZero, PlusSign, Trim);
+}
+std::string FloatToExpStr(Extended Value, int Places, bool BlankWhenZero, bool PlusSign,
+                          bool Trim) {
+    return ExpCore(SystemFormatSettings(), Value, Places, BlankWhenZero, PlusSign, Trim);
+}
+
+std::string InsertThousands(const TFormatSettings& FS, const std::string& Digits, bool Lakh) {
+    try {
+        if (Digits.size() <= 3 || Digits.size() > 100000) return Digits;
+        std::string Out;
+        Out.reserve(Digits.size() * 2);
+        AppendGrouped(Out, Digits.data(), static_cast<int>(Digits.size()), FS.ThousandSeparator,
+                      Lakh);
+        return Out;
+    } catch (...) {
+        return {};
+    }
+}
+std::string InsertThousands(const std::string& Digits, bool Lakh) {
+    return InsertThousands(SystemFormatSettings(), Digits, Lakh);
+}
+
+std::string GroupNumberText(const TFormatSettings& FS, const std::string& Text, bool Lakh) {
+    try {
+        std::string S = Text;
+        RemoveAll(S, FS.ThousandSeparator);
+        TrimInPlace(S);
+        if (S.empty()) return {};
+        std::size_t P =
+            FS.DecimalSeparator.empty() ? std::string::npos : S.find(FS.DecimalSeparator);
+        if (P == std::string::npos) P = S.size();
+        std::string Left = S.substr(0, P);
+        int Count = 0, Group = 3;
+        for (std::size_t I = Left.size(); I-- > 0;) {
+            if (Left[I] >= '0' && Left[I] <= '9') {
+                if (++Count > Group) {
+                    Left.insert(I + 1, FS.ThousandSeparator);
+                    Count = 1;
+                    if (Lakh) Group = 2;
+                }
+            } else {
+                Count = 0;
+            }
+        }
+        return Left + S.substr(P);
+    } catch (...) {
+        return {};
+    }
+}
+std::string GroupNumberText(const std::string& Text, bool Lakh) {
+    return GroupNumberText(SystemFormatSettings(), Text, Lakh);
+}
+
+bool StrToFloatLenient(const TFormatSettings& FS, const std::string& Text, double& Value) {
+    return LenientCore(FS, Text, Value);
+}
+bool StrToFloatLenient(const TFormatSettings& FS, const std::string& Text, Extended& Value) {
+    return LenientCore(FS, Text, Value);
+}
+bool StrToFloatLenient(const std::string& Text, double& Value) {
+    return LenientCore(SystemFormatSettings(), Text, Value);
+}
+bool StrToFloatLenient(const std::string& Text, Extended& Value) {
+    return LenientCore(SystemFormatSettings(), Text, Value);
+}
+double StrToFloatLenient(const TFormatSettings& FS, const std::string& Text) {
+    double V = 0;
+    return LenientCore(FS, Text, V) ? V : 0.0;
+}
+double StrToFloatLenient(const std::string& Text) {
+    return StrToFloatLenient(SystemFormatSettings(), Text);
+}
+Extended StrToExtendedLenient(const TFormatSettings& FS, const std::string& Text) {
+    Extended V = 0;
+    return LenientCore(FS, Text, V) ? V : 0.0L;
+}
+Extended StrToExtendedLenient(const std::string& Text) {
+    return StrToExtendedLenient(SystemFormatSettings(), Text);
+}
+double StrToFloatLenientDef(const TFormatSettings& FS, const std::string& Text, double Default) {
+    double V = 0;
+    return LenientCore(FS, Text, V) ? V : Default;
+}
+double StrToFloatLenientDef(const std::string& Text, double Default) {
+    return StrToFloatLenientDef(SystemFormatSettings(), Text, Default);
+}
+Extended StrToExtendedLenientDef(const TFormatSettings& FS, const std::string& Text,
+                                 Extended Default) {
+    Extended V = 0;
+    return LenientCore(FS, Text, V) ? V : Default;
+}
+Extended StrToExtendedLenientDef(const std::string& Text, Extended Default) {
+    return StrToExtendedLenientDef(SystemFormatSettings(), Text, Default);
+}
+
+std::vector<std::string> FloatToParts(const TFormatSettings& FS, double Value,
+                                      std::span<const double> Factors, int Places, bool Trim,
+                                      bool LeadingZeroes) {
+    // The factors' logarithms come first, so a bad factor fails whatever the value.
+    std::vector<double> Digits;
+    Digits.reserve(Factors.size());
+    for (double F : Factors) {
+        if (!(F >= ZeroThreshold)) RaiseMath(TZarnResMath::emtValueGZero);
+        Digits.push_back(std::floor(std::log10(F)));
+    }
+    const std::size_t N = Factors.size();
+    std::vector<std::string> Parts(N + 1);
+    if (!std::isfinite(Value)) return Parts;
+    auto Fixed = [&](double V, int P) {
+        return FloatToFixedStr(FS, V, P, false, false, false, Trim);
+    };
+    const bool Negative = Value < 0;
+    const double A = std::fabs(Value);
+    double W = std::trunc(A);
+    if (N == 0) {
+        Parts[0] = Fixed(W, 0);
+        if (Negative) Parts[0] = "-" + Parts[0];
+        return Parts;
+    }
+    // Whole units of every middle factor, then the remainder in the last one.
+    std::vector<double> M(N - 1);
+    double R = A - W;
+    for (std::size_t K = 0; K + 1 < N; ++K) {
+        const double B = Factors[K] * R;
+        M[K] = std::trunc(B);
+        R = B - M[K];
+    }
+    int Carry = 0;
+    Parts[N] = Fixed(Factors[N - 1] * R, Places);
+    if (Parts[N] == Fixed(Factors[N - 1], Places)) {
+        Parts[N] = Fixed(0.0, Places);
+        Carry = 1;
+    }
+    for (std::size_t K = N - 1; K-- > 0;) {
+        M[K] += Carry;
+        Carry = 0;
+        if (M[K] >= Factors[K]) {
+            M[K] -= Factors[K];
+            Carry = 1;
+        }
+        Parts[K + 1] = FloatToFixedStr(FS, M[K], 0);
+        if (Parts[K + 1] == FloatToFixedStr(FS, Factors[K], 0)) {
+            Parts[K + 1] = "0";
+            ++Carry;
+        }
+    }
+    W += Carry;
+    Parts[0] = FloatToFixedStr(FS, W, 0);
+    if (LeadingZeroes)
+        for (std::size_t K = 0; K < N; ++K)
+            Parts[K + 1] = PadIntegerPart(Parts[K + 1], FS.DecimalSeparator, Digits[K]);
+    if (Negative) Parts[0] = "-" + Parts[0];
+    return Parts;
+}
+
+std::vector<std::string> FloatToParts(double Value, std::span<const double> Factors, int Places,
+                                      bool Trim, bool LeadingZeroes) {
+    return FloatToParts(SystemFormatSettings(), Value, Factors, Places, Trim, LeadingZeroes);
+}
+
+void FloatToParts(const TFormatSettings& FS, double Value, double Factor, int Places, bool Trim,
+                  bool LeadingZeroes, std::string& Str1, std::string& Str2) {
+    const double F[] = {Factor};
+    auto P = FloatToParts(FS, Value, F, Places, Trim, LeadingZeroes);
+    Str1 = P[0];
+    Str2 = P[1];
+}
+
+void FloatToParts(const TFormatSettings& FS, double Value, double Factor1, double Factor2,
+                  int Places, bool Trim, bool LeadingZeroes, std::string& Str1, std::string& Str2,
+                  std::string& Str3) {
+    const double F[] = {Factor1, Factor2};
+    auto P = FloatToParts(FS, Value, F, Places, Trim, LeadingZeroes);
+    Str1 = P[0];
+    Str2 = P[1];
+    Str3 = P[2];
+}
+
+void FloatToParts(const TFormatSettings& FS, double Value, double Factor1, double Factor2,
+                  double Factor3, int Places, bool Trim, bool LeadingZeroes, std::string& Str1,
+                  std::string& Str2, std::string& Str3, std::string& Str4) {
+    const double F[] = {Factor1, Factor2, Factor3};
+    auto P = FloatToParts(FS, Value, F, Places, Trim, LeadingZeroes);
+    Str1 = P[0];
+    Str2 = P[1];
+    Str3 = P[2];
+    Str4 = P[3];
+}
+
+// --- Integer text ---
+
+std::string IntToText(std::int64_t Value, bool BlankWhenZero, bool PlusSign) {
+    if (Value == 0 && BlankWhenZero) return {};
+    char Buf[32];
+    char* P = Buf;
+    if (PlusSign && Value > 0) *P++ = '+';
+    auto [End, Ec] = std::to_chars(P, Buf + sizeof(Buf), Value);
+    if (Ec != std::errc()) return {};
+    return std::string(Buf, End);
+}
+
+std::string IntToGroupedText(std::int64_t Value, const TFormatSettings& FS, bool BlankWhenZero,
+                             bool Lakh, bool PlusSign) {
+    try {
+        std::string S = IntToText(Value, BlankWhenZero, PlusSign);
+        if (S.empty()) return S;
+        // The sign stays out of the grouping ("+123" must not become "+,123").
+        std::string Sign;
+        if (S[0] == '-' || S[0] == '+') {
+            Sign = S.substr(0, 1);
+            S.erase(0, 1);
+        }
+        return Sign + InsertThousands(FS, S, Lakh);
+    } catch (...) {
+        return {};
+    }
+}
+std::string IntToGroupedText(std::int64_t Value, bool BlankWhenZero, bool Lakh, bool PlusSign) {
+    return IntToGroupedText(Value, SystemFormatSettings(), BlankWhenZero, Lakh, PlusSign);
+}
+
+std::string IntToZeroText(std::int64_t Value, int Width, bool AllZerosForZero, bool PlusSign) {
+    try {
+        if (Width < 0) Width = 0;
+        if (Value == 0 && AllZerosForZero) return std::string(static_cast<std::size_t>(Width), '0');
+        std::string S = IntToText(Value, false, PlusSign);
+        std::string Sign;
+        if (!S.empty() && (S[0] == '-' || S[0] == '+')) {
+            Sign = S.substr(0, 1);
+            S.erase(0, 1);
+        }
+        const std::size_t W = static_cast<std::size_t>(Width);
+        if (S.size() > W) {
+            S.resize(W);
+        } else {
+            const std::size_t Room = W > Sign.size() ? W - Sign.size() : 0;
+            if (S.size() < Room) S.insert(0, Room - S.size(), '0');
+        }
+        return Sign + S;
+    } catch (...) {
+        return {};
+    }
+}
+
+bool StrToIntLenient(const TFormatSettings& FS, const std::string& Text, std::int32_t& Value) {
+    Value = 0;
+    std::string S;
+    try {
+        S = Text;
+        RemoveAll(S, FS.ThousandSeparator);
+        TrimInPlace(S);
+    } catch (...) {
+        return false;
+    }
+    if (S.empty()) return false;
+    std::size_t I = 0;
+    while (I < S.size() && IsBlank(S[I]))
+        ++I;
+    bool Neg = false;
+    if (I < S.size() && (S[I] == '+' || S[I] == '-')) Neg = S[I++] == '-';
+    int Base = 10;
+    if (I < S.size() && (S[I] == '$' || S[I] == 'x' || S[I] == 'X')) {
+        Base = 16;
+        ++I;
+    } else if (I + 1 < S.size() && S[I] == '0' && (S[I + 1] == 'x' || S[I + 1] == 'X')) {
+        Base = 16;
+        I += 2;
+    }
+    // Magnitudes up to 2^63 - 1, or 2^63 for a negative value.
+    const std::uint64_t Limit =
+        static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) + (Neg ? 1u : 0u);
+    std::uint64_t Mag = 0;
+    int DigitsRead = 0;
+    while (I < S.size()) {
+        const char C = S[I];
+        int D;
+        if (C >= '0' && C <= '9')
+            D = C - '0';
+        else if (Base == 16 && C >= 'a' && C <= 'f')
+            D = C - 'a' + 10;
+        else if (Base == 16 && C >= 'A' && C <= 'F')
+            D = C - 'A' + 10;
+        else
+            break;
+        if (Mag > (Limit - static_cast<std::uint64_t>(D)) / static_cast<std::uint64_t>(Base)) break;
+        Mag = Mag * static_cast<std::uint64_t>(Base) + static_cast<std::uint64_t>(D);
+        ++DigitsRead;
+        ++I;
+    }
+    bool Ok = DigitsRead > 0 && I == S.size();
+    const std::uint64_t MaxPos = 2147483647u, MaxNeg = 2147483648u;
+    if (!Neg && Mag > MaxPos) {
+        Value = std::numeric_limits<std::int32_t>::max();
+        return false;
+    }
+    if (Neg && Mag > MaxNeg) {
+        Value = std::numeric_limits<std::int32_t>::min();
+        return false;
+    }
+    const std::int64_t V = Neg ? -static_cast<std::int64_t>(Mag) : static_cast<std::int64_t>(Mag);
+    Value = static_cast<std::int32_t>(V);
+    return Ok;
+}
+
+bool StrToIntLenient(const std::string& Text, std::int32_t& Value) {
+    return StrToIntLenient(SystemFormatSettings(), Text, Value);
+}
+
+} // namespace zarn
