@@ -48,4 +48,35 @@ static_assert(std::size(FuelConsumptionRows) == 15);
 TZarnFuelConsumptionConversion::TZarnFuelConsumptionConversion()
     : TZarnTableConversion(FuelConsumptionRows) {}
 
+// Volume-per-distance units are reciprocal to distance per volume, and the same formula
+// serves both directions; D is the value divided by (the entered value, or the stored one).
+Extended TZarnFuelConsumptionConversion::Reciprocal(int Unit, Extended D) const {
+    if (std::isnan(D) || std::fabs(D) < DivisorThreshold)
+        throw EZarnMathError(MathText(GetLanguage(), TZarnResMath::emtDivideByZero));
+    switch (static_cast<TZarnFuelConsumption>(Unit)) {
+    case eftLitresPer100Kilometres:
+        return 100 / D;
+    case eftLitresPer100Miles:
+        return KilometresIn100Miles / D;
+    case eftGallonsUKPer100Kilometres:
+        return 100 / (D * LitresPerGallonUK);
+    case eftGallonsUSPer100Kilometres:
+        return 100 / (D * LitresPerGallonUS);
+    case eftGallonsUKPer100Miles:
+        return KilometresIn100Miles / (D * LitresPerGallonUK);
+    case eftGallonsUSPer100Miles:
+        return KilometresIn100Miles / (D * LitresPerGallonUS);
+    default:
+        throw std::logic_error("fuel consumption unit without a formula");
+    }
+}
+
+Extended TZarnFuelConsumptionConversion::FormulaToStorage(int Unit, Extended X) {
+    return Reciprocal(Unit, X);
+}
+
+Extended TZarnFuelConsumptionConversion::FormulaFromStorage(int Unit, Extended V) {
+    return Reciprocal(Unit, V);
+}
+
 } // namespace zarn
