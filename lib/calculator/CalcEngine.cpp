@@ -1,0 +1,485 @@
+#include "calculator/CalcEngine.h"
+
+#include "formatting/FloatFormatter.h"
+#include "formatting/NumberText.h"
+#include "foundation/GuardedMath.h"
+#include "foundation/MathStrings.h"
+#include "platform/FormatRecord.h"
+
+#include <chrono>
+#include <cmath>
+#include <numbers>
+#include <random>
+
+namespace zarn {
+
+namespace {
+
+constexpr int InitialStackLength = 20;
+
+bool Has(const std::string& Set, char C) {
+    return Set.find(C) != std::string::npos;
+}
+
+} // namespace
+
+TZarnCalcEngine::TZarnCalcEngine()
+    : FStrings(std::make_unique<TZarnCalculatorStrings>()), FOperandStack(InitialStackLength),
+      FOperatorStack(InitialStackLength) {}
+
+TZarnCalcEngine::~TZarnCalcEngine() {
+    NotifyDestroyed();
+    if (FFormatter) FFormatter->UnregisterForNotification(this);
+}
+
+void TZarnCalcEngine::SourceDestroyed(TZarnBaseClass& Source) {
+    if (FFormatter && &Source == static_cast<TZarnBaseClass*>(FFormatter)) FFormatter = nullptr;
+}
+
+// --- texts, display and failures ---
+
+std::string TZarnCalcEngine::GetName(TZarnResCalc Key) {
+    return FStrings->GetName(FLanguage, Key);
+}
+
+std::string TZarnCalcEngine::FormatValue(Extended Value) {
+    if (FFormatter) return FFormatter->ExtendedToStr(Value, FDecimalPlaces);
+    return FloatToFixedStr(Value, FDecimalPlaces);
+}
+
+void TZarnCalcEngine::SetDisplay(const std::string& Text) {
+    if (FFormatter && FFormatter->GetShowThousands())
+        FDisplayValue = GroupNumberText(Text, FFormatter->GetLakhFormatting());
+    else
+        FDisplayValue = Text;
+    if (OnDisplayChange) OnDisplayChange(*this);
+}
+
+void TZarnCalcEngine::ShowTop() {
+    SetDisplay(FOperandN >= 0 ? FormatValue(FOperandStack[FOperandN]) : std::string("0"));
+}
+
+void TZarnCalcEngine::EnterErrorState(const std::string& Message) {
+    AllClear();
+    SetDisplay(GetName(TZarnResCalc::ectErrorMsg));
+    FLastError = Message;
+    if (OnError) OnError(*this);
+}
+
+void TZarnCalcEngine::RaiseOwn(TZarnResMath Key) {
+    throw EZarnMathError(MathText(FLanguage, Key));
+}
+
+void TZarnCalcEngine::Shortage() {
+    if (!FIgnoreError) RaiseOwn(TZarnResMath::emtInvalidEquation);
+}
+
+std::string TZarnCalcEngine::DecimalSep() const {
+    return FFormatter ? FFormatter->GetSettingsInForce().DecimalSeparator
+                      : SystemFormatSettings().DecimalSeparator;
+}
+
+std::string TZarnCalcEngine::ThousandSep() const {
+    return FFormatter ? FFormatter->GetSettingsInForce().ThousandSeparator
+                      : SystemFormatSettings().ThousandSeparator;
+}
+
+std::string TZarnCalcEngine::CurrencyStr() const {
+    return FFormatter ? FFormatter->GetSettingsInForce().CurrencyString
+                      : SystemFormatSettings().CurrencyString;
+}
+
+Extended TZarnCalcEngine::ReadNumber(const std::string& Text) {
+    Extended V = 0;
+    if (!StrToFloatLenient(Text, V) || !std::isfinite(V)) return 0;
+    return V;
+}
+
+bool TZarnCalcEngine::EntryHasDecimalSep() const {
+    const std::string Sep = DecimalSep();
+    return !Sep.empty() && FValue.find(Sep) != std::string::npos;
+}
+
+bool TZarnCalcEngine::EntryReadsZero() const {
+    // Without an exponent the entry is a sign and digits (group separators aside): it reads
+    // as 0 exactly when no digit is 1..9. Saves reading a long entry at every digit.
+    if (FValue.find('E') == std::string::npos)
+        return FValue.find_first_of("123456789") == std::string::npos;
+    return ReadNumber(FValue) == 0;
+}
+
+// --- stacks ---
+
+void TZarnCalcEngine::PushOperand(Extended Value) {
+    if (FOperandN >= static_cast<int>(FOperandStack.size()) - 1)
+        FOperandStack.resize(static_cast<std::size_t>(FOperandN) + 5);
+    FOperandStack[static_cast<std::size_t>(++FOperandN)] = Value;
+}
+
+void TZarnCalcEngine::PushOperator(char Code) {
+    if (FOperatorN >= static_cast<int>(FOperatorStack.size()) - 1)
+        FOperatorStack.resize(static_cast<std::size_t>(FOperatorN) + 5);
+    FOperatorStack[static_cast<std::size_t>(++FOperatorN)] = Code;
+}
+
+void TZarnCalcEngine::PushEntry() {
+    if (FValue.empty()) return;
+    const Extended V = ReadNumber(FValue);
+    FValue.clear();
+    PushOperand(V);
+}
+
+// --- entry keys ---
+
+void TZarnCalcEngine::InputChar(char C) {
+    if (FLastCh == '=') {
+        ClearToggles();
+        FOperandN = -1;
+        FOperatorN = -1;
+        FValue.clear();
+        FLastCh = ' ';
+    }
+    if ((C == '+' || C == '-') && FLastCh != 'E')
+        FValue.insert(FValue.begin(), C);
+    else
+        FValue += C;
+    // Two signs typed before any digit: equal signs cancel, a minus wins over a plus.
+    if (FValue == "--")
+        FValue.clear();
+    else if (FValue == "+-" || FValue == "-+")
+        FValue = "-";
+    else if (FValue == "++")
+        FValue = "+";
+    SetDisplay(FValue);
+    ClearToggles();
+    FLastCh = C;
+}
+
+void TZarnCalcEngine::InputDigit(int Digit) {
+    if (Digit < 0 || Digit > 9) return;
+    if (FValue == "0") FValue.clear();
+    InputChar(static_cast<char>('0' + Digit));
+    if (!EntryHasDecimalSep() && EntryReadsZero()) FValue = FValue[0] == '-' ? "-0" : "0";
+}
+
+void TZarnCalcEngine::InputDecimalSeparator() {
+    FLastCh = '.';
+    if (!EntryHasDecimalSep()) {
+        if (FValue.empty()) FValue = "0";
+        FValue += DecimalSep();
+    }
+    ClearToggles();
+    SetDisplay(FValue);
+}
+
+void TZarnCalcEngine::InputThousandsSeparator() {
+    FLastCh = ',';
+    if (!FValue.empty()) FValue += ThousandSep();
+    ClearToggles();
+    SetDisplay(FValue);
+}
+
+void TZarnCalcEngine::InputBackspace() {
+    if (!FValue.empty()) {
+        // Remove one whole code point (separators may be several bytes).
+        std::size_t Cut = FValue.size() - 1;
+        while (Cut > 0 && (static_cast<unsigned char>(FValue[Cut]) & 0xC0) == 0x80)
+            --Cut;
+        FValue.erase(Cut);
+        SetDisplay(FValue);
+    }
+    ClearToggles();
+}
+
+void TZarnCalcEngine::DoExp() {
+    if (FValue.find('E') != std::string::npos) return;
+    FValue += 'E';
+    SetDisplay(FValue);
+    ClearToggles();
+    FLastCh = 'E';
+}
+
+void TZarnCalcEngine::DoChangeSign() {
+    if (FValue.empty()) {
+        PushOperand(FOperandN >= 0 ? -FOperandStack[FOperandN] : Extended(0));
+        ShowTop();
+        FLastCh = ' ';
+        return;
+    }
+    const std::size_t P = FValue.find('E');
+    if (P != std::string::npos) {
+        // The exponent's digits with the sign flipped; a missing or zero exponent gives "-".
+        std::size_t I = P + 1;
+        const bool Negative = I < FValue.size() && FValue[I] == '-';
+        if (I < FValue.size() && (FValue[I] == '-' || FValue[I] == '+')) ++I;
+        std::string Digits;
+        for (; I < FValue.size() && FValue[I] >= '0' && FValue[I] <= '9'; ++I)
+            Digits += FValue[I];
+        const std::size_t NonZero = Digits.find_first_not_of('0');
+        Digits = NonZero == std::string::npos ? std::string() : Digits.substr(NonZero);
+        FValue.erase(P + 1);
+        if (Digits.empty())
+            FValue += '-';
+        else
+            FValue += (Negative ? "" : "-") + Digits;
+    } else if (ReadNumber(FValue) == 0) {
+        FValue = "-";
+    } else if (FValue[0] == '-') {
+        FValue.erase(0, 1);
+    } else {
+        FValue.insert(FValue.begin(), '-');
+    }
+    SetDisplay(FValue);
+    FLastCh = ' ';
+}
+
+// --- operators ---
+
+bool TZarnCalcEngine::HigherPrecedence(char Op, char Top) const {
+    if (Top == '(') return true;
+    if (!FPrecedence) return false;
+    if (Has("*/&#\\|", Op) && (Top == '+' || Top == '-')) return true;
+    if ((Op == '^' || Op == '@') && Has("*/+-", Top)) return true;
+    return false;
+}
+
+void TZarnCalcEngine::InputOperator(char Op) {
+    if (Has(FUniaryStr, Op) && ((FValue.empty() && FOperandN < 0) || Has(FOperatorStr, FLastCh))) {
+        InputChar(Op);
+        return;
+    }
+    Trapped([&] {
+        PushEntry();
+        while (FOperatorN >= 0 && !HigherPrecedence(Op, FOperatorStack[FOperatorN]))
+            EvaluateTop();
+        PushOperator(Op);
+        ShowTop();
+    });
+    ClearToggles();
+    FLastCh = Op;
+}
+
+void TZarnCalcEngine::DoAdd() {
+    InputOperator('+');
+}
+void TZarnCalcEngine::DoSubtract() {
+    InputOperator('-');
+}
+void TZarnCalcEngine::DoMultiply() {
+    InputOperator('*');
+}
+void TZarnCalcEngine::DoDivide() {
+    InputOperator('/');
+}
+void TZarnCalcEngine::DoRemainder() {
+    InputOperator('&');
+}
+void TZarnCalcEngine::DoModulus() {
+    InputOperator('#');
+}
+void TZarnCalcEngine::DoDiv() {
+    InputOperator('\\');
+}
+void TZarnCalcEngine::DoIntDiv() {
+    InputOperator('|');
+}
+
+void TZarnCalcEngine::DoPower() {
+    InputOperator(FInv ? '@' : '^');
+    ClearToggles();
+}
+
+void TZarnCalcEngine::EvaluateTop() {
+    if (FOperatorN < 0) return;
+    Trapped([&] {
+        const char T = FOperatorStack[static_cast<std::size_t>(FOperatorN--)];
+        const bool Two = FOperandN >= 1;
+        Extended* A = Two ? &FOperandStack[static_cast<std::size_t>(FOperandN - 1)] : nullptr;
+        const Extended B = FOperandN >= 0 ? FOperandStack[static_cast<std::size_t>(FOperandN)] : 0;
+        auto Binary = [&](auto Fn) {
+            if (!Two) return Shortage();
+            *A = CheckFloat(static_cast<Extended>(Fn(*A, B)));
+            --FOperandN;
+        };
+        auto Dividing = [&](auto Fn) {
+            if (Two && B == 0) RaiseOwn(TZarnResMath::emtDivideByZero);
+            Binary(Fn);
+        };
+        switch (T) {
+        case '+':
+            Binary([](Extended X, Extended Y) { return X + Y; });
+            break;
+        case '-':
+            Binary([](Extended X, Extended Y) { return X - Y; });
+            break;
+        case '*':
+            Binary([](Extended X, Extended Y) { return X * Y; });
+            break;
+        case '/':
+            Dividing([](Extended X, Extended Y) { return X / Y; });
+            break;
+        case '&':
+            Dividing([](Extended X, Extended Y) { return FloatRem(X, Y); });
+            break;
+        case '#':
+            Dividing([](Extended X, Extended Y) { return FloatMod(X, Y); });
+            break;
+        case '\\':
+            Dividing([](Extended X, Extended Y) { return FloatDiv(X, Y); });
+            break;
+        case '|':
+            Dividing([](Extended X, Extended Y) { return FloatIntDiv(X, Y); });
+            break;
+        case '^':
+            Binary([](Extended X, Extended Y) { return FloatPower(X, Y); });
+            break;
+        case '@':
+            if (Two)
+                Binary([](Extended X, Extended Y) {
+                    return FloatPower(X, CheckedDivide(Extended(1), Y));
+                });
+            break;
+        case '(':
+            break;
+        default:
+            if (FOperandN < 0) return Shortage();
+            FOperandStack[static_cast<std::size_t>(FOperandN)] = ApplyFunction(T, B);
+            break;
+        }
+    });
+}
+
+// --- brackets, result, percent ---
+
+void TZarnCalcEngine::InputLeftBracket() {
+    if (FValue == "-") {
+        InputDigit(1);
+        DoMultiply();
+    }
+    FValue.clear();
+    PushOperator('(');
+    ShowTop();
+    FLastCh = '(';
+}
+
+void TZarnCalcEngine::InputRightBracket() {
+    PushEntry();
+    while (FOperatorN >= 0 && FOperatorStack[static_cast<std::size_t>(FOperatorN)] != '(')
+        EvaluateTop();
+    if (FOperatorN >= 0) --FOperatorN;
+    ShowTop();
+    FLastCh = ')';
+}
+
+void TZarnCalcEngine::DoResult() {
+    Trapped([&] {
+        PushEntry();
+        while (FOperatorN >= 0)
+            EvaluateTop();
+        if (FOperandN >= 1) {
+            FOperandStack[0] = FOperandStack[static_cast<std::size_t>(FOperandN)];
+            FOperandN = 0;
+        }
+        if (FOperandN < 0) {
+            if (FDisplayValue.find(GetName(TZarnResCalc::ectErrorMsg)) == std::string::npos)
+                SetDisplay("0");
+        } else {
+            ShowTop();
+        }
+        ClearToggles();
+    });
+}
+
+void TZarnCalcEngine::DoEquals() {
+    DoResult();
+    FLastCh = '=';
+}
+
+void TZarnCalcEngine::DoPercent() {
+    // No trap of its own: an overflow here reaches the caller.
+    Extended V = 0;
+    if (!FValue.empty()) {
+        V = ReadNumber(FValue);
+        V = FOperandN >= 0 ? CheckFloat(FOperandStack[FOperandN] * V * 0.01L) : 0;
+    } else if (FOperandN >= 1) {
+        V = CheckFloat(FOperandStack[FOperandN] * FOperandStack[FOperandN - 1] * 0.01L);
+    }
+    FValue.clear();
+    PushOperand(V);
+    ShowTop();
+}
+
+// --- constants and values ---
+
+void TZarnCalcEngine::InputConstant(Extended Value) {
+    PushOperand(Value);
+    SetDisplay(FormatValue(Value));
+    FValue.clear();
+    FLastCh = ' ';
+}
+
+void TZarnCalcEngine::InputPi() {
+    InputConstant(std::numbers::pi_v<Extended>);
+}
+
+void TZarnCalcEngine::InputNaturalConstant() {
+    InputConstant(std::numbers::e_v<Extended>);
+}
+
+void TZarnCalcEngine::InputRandom() {
+    std::mt19937_64 Generator(static_cast<std::uint64_t>(
+        std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+    // 53 random bits scaled into [0, 1): never 1.
+    const Extended V = static_cast<Extended>(Generator() >> 11) * 0x1p-53L;
+    InputConstant(V);
+}
+
+void TZarnCalcEngine::InputString(const std::string& Text) {
+    Trapped([&] {
+        const Extended V = ReadNumber(Text);
+        FValue.clear();
+        PushOperand(V);
+        SetDisplay(FormatValue(V));
+        FLastCh = ' ';
+    });
+}
+
+void TZarnCalcEngine::InputValue(Extended Value) {
+    Trapped([&] {
+        PushOperand(CheckFloat(Value));
+        SetDisplay(FormatValue(Value));
+        FValue.clear();
+        FLastCh = ' ';
+    });
+}
+
+Extended TZarnCalcEngine::GetAsFloat() {
+    if (!FValue.empty()) {
+        Extended V = 0;
+        if (!StrToFloatLenient(FValue, V)) return 0;
+        if (!std::isfinite(V)) {
+            FValue.clear();
+            return 0;
+        }
+        return V;
+    }
+    return FOperandN >= 0 ? FOperandStack[static_cast<std::size_t>(FOperandN)] : 0;
+}
+
+// --- clearing ---
+
+void TZarnCalcEngine::ClearDisplay() {
+    ClearToggles();
+    FLastCh = ' ';
+    FValue.clear();
+    SetDisplay("0");
+}
+
+void TZarnCalcEngine::AllClear() {
+    FOperandN = -1;
+    FOperatorN = -1;
+    FLastError.clear();
+    ClearDisplay();
+}
+
+} // namespace zarn

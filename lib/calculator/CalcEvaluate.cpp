@@ -1,0 +1,518 @@
+#include "calculator/CalcEvaluate.h"
+
+#include "calculator/CalcEngine.h"
+#include "formatting/NumberText.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace zarn {
+
+namespace {
+
+// --- UTF-8 as code points (malformed bytes read as U+FFFD, never fail) ---
+
+std::u32string Decode(const std::string& Text) {
+    std::u32string Out;
+    Out.reserve(Text.size());
+    std::size_t I = 0;
+    const std::size_t N = Text.size();
+    while (I < N) {
+        const auto B = static_cast<unsigned char>(Text[I]);
+        int Len = 0;
+        char32_t C = 0;
+        if (B < 0x80) {
+            Len = 1;
+            C = B;
+        } else if ((B & 0xE0) == 0xC0 && B >= 0xC2) {
+            Len = 2;
+            C = B & 0x1F;
+        } else if ((B & 0xF0) == 0xE0) {
+            Len = 3;
+            C = B & 0x0F;
+        } else if ((B & 0xF8) == 0xF0 && B <= 0xF4) {
+            Len = 4;
+            C = B & 0x07;
+        }
+        bool Ok = Len > 0 && I + static_cast<std::size_t>(Len) <= N;
+        for (int K = 1; Ok && K < Len; ++K) {
+            const auto Next = static_cast<unsigned char>(Text[I + static_cast<std::size_t>(K)]);
+            if ((Next & 0xC0) != 0x80)
+                Ok = false;
+            else
+                C = (C << 6) | (Next & 0x3F);
+        }
+        if (Ok && ((Len == 3 && (C < 0x800 || (C >= 0xD800 && C <= 0xDFFF))) ||
+                   (Len == 4 && (C < 0x10000 || C > 0x10FFFF))))
+            Ok = false;
+        if (!Ok) {
+            Out += U'\uFFFD';
+            ++I;
+        } else {
+            Out += C;
+            I += static_cast<std::size_t>(Len);
+        }
+    }
+    return Out;
+}
+
+std::string Encode(std::u32string_view Text) {
+    std::string Out;
+    Out.reserve(Text.size());
+    for (char32_t C : Text) {
+        if (C < 0x80) {
+            Out += static_cast<char>(C);
+        } else if (C < 0x800) {
+            Out += static_cast<char>(0xC0 | (C >> 6));
+            Out += static_cast<char>(0x80 | (C & 0x3F));
+        } else if (C < 0x10000) {
+            Out += static_cast<char>(0xE0 | (C >> 12));
+            Out += static_cast<char>(0x80 | ((C >> 6) & 0x3F));
+            Out += static_cast<char>(0x80 | (C & 0x3F));
+        } else {
+            Out += static_cast<char>(0xF0 | (C >> 18));
+            Out += static_cast<char>(0x80 | ((C >> 12) & 0x3F));
+            Out += static_cast<char>(0x80 | ((C >> 6) & 0x3F));
+            Out += static_cast<char>(0x80 | (C & 0x3F));
+        }
+    }
+    return Out;
+}
+
+char32_t LowerChar(char32_t C) {
+    if (C >= U'A' && C <= U'Z') return C + 32;
+    if (C < 0xC0) return C;
+    if ((C >= 0xC0 && C <= 0xDE && C != 0xD7)) return C + 32;
+    if (C >= 0x100 && C <= 0x137 && C % 2 == 0) return C + 1;
+    if (C >= 0x139 && C <= 0x148 && C % 2 == 1) return C + 1;
+    if (C >= 0x14A && C <= 0x177 && C % 2 == 0) return C + 1;
+    if (C == 0x178) return 0xFF;
+    if ((C == 0x179 || C == 0x17B || C == 0x17D)) return C + 1;
+    if (C >= 0x391 && C <= 0x3AB && C != 0x3A2) return C + 32;
+    if (C >= 0x410 && C <= 0x42F) return C + 32;
+    if (C >= 0x400 && C <= 0x40F) return C + 80;
+    return C;
+}
+
+std::u32string Lower(std::u32string Text) {
+    for (char32_t& C : Text)
+        C = LowerChar(C);
+    return Text;
+}
+
+// The zero of every block of ten decimal digits in the Basic Multilingual Plane.
+constexpr char32_t DigitZeros[] = {0x0030, 0x0660, 0x06F0, 0x07C0, 0x0966, 0x09E6, 0x0A66, 0x0AE6,
+                                   0x0B66, 0x0BE6, 0x0C66, 0x0CE6, 0x0D66, 0x0DE6, 0x0E50, 0x0ED0,
+                                   0x0F20, 0x1040, 0x1090, 0x17E0, 0x1810, 0x1946, 0x19D0, 0x1A80,
+                                   0x1A90, 0x1B50, 0x1BB0, 0x1C40, 0x1C50, 0xA620, 0xA8D0, 0xA900,
+                                   0xA9D0, 0xA9F0, 0xAA50, 0xABF0, 0xFF10};
+
+// 0..9 for a decimal digit of any script, -1 otherwise.
+int DigitValue(char32_t C) {
+    for (char32_t Zero : DigitZeros)
+        if (C >= Zero && C <= Zero + 9) return static_cast<int>(C - Zero);
+    return -1;
+}
+
+bool IsDigit(char32_t C) {
+    return DigitValue(C) >= 0;
+}
+
+char32_t FirstCodePoint(const std::string& Text) {
+    const std::u32string U = Decode(Text);
+    return U.empty() ? 0 : U[0];
+}
+
+std::u32string Trim(const std::u32string& Text) {
+    std::size_t B = 0;
+    std::size_t E = Text.size();
+    while (B < E && Text[B] <= U' ')
+        ++B;
+    while (E > B && Text[E - 1] <= U' ')
+        --E;
+    return Text.substr(B, E - B);
+}
+
+void ReplaceAll(std::u32string& Text, std::u32string_view What, std::u32string_view With) {
+    if (What.empty()) return;
+    std::u32string Out;
+    std::size_t From = 0;
+    for (std::size_t At = Text.find(What); At != std::u32string::npos; At = Text.find(What, From)) {
+        Out.append(Text, From, At - From);
+        Out.append(With);
+        From = At + What.size();
+    }
+    Out.append(Text, From, std::u32string::npos);
+    Text = std::move(Out);
+}
+
+bool IsAscii(std::u32string_view Word) {
+    return std::all_of(Word.begin(), Word.end(), [](char32_t C) { return C < 0x80; });
+}
+
+char CodeOf(std::u32string_view Word) {
+    if (Word.empty() || !IsAscii(Word)) return ' ';
+    std::string A;
+    for (char32_t C : Word)
+        A += static_cast<char>(C);
+    return WordToCode(A);
+}
+
+// The scan of Tokenize: the current word, the output and the unrecognised word.
+struct TScanner {
+    std::string Out;
+    bool Unrecognised = false;
+    std::u32string Word;
+
+    void Fail(std::u32string_view W) {
+        Unrecognised = true;
+        Word.assign(W);
+    }
+
+    void EmitDigit(char32_t C) { Out += static_cast<char>('0' + DigitValue(C)); }
+
+    void Flush(std::u32string_view W) {
+        if (W.empty()) return;
+        const char Code = CodeOf(W);
+        if (Code != ' ') {
+            Out += Code;
+            return;
+        }
+        if (IsDigit(W.back())) {
+            // A function word with its argument's last digit joined: sin3 is sin 3.
+            const std::u32string_view Rest = W.substr(0, W.size() - 1);
+            if (!Rest.empty()) {
+                const char RestCode = CodeOf(Rest);
+                if (RestCode == ' ') Fail(Rest);
+                Out += RestCode;
+            }
+            EmitDigit(W.back());
+            return;
+        }
+        if (W.front() == U'x') {
+            // x as multiplication glued to a word: xpi is x pi.
+            Out += '*';
+            const std::u32string_view Rest = W.substr(1);
+            if (!Rest.empty()) {
+                const char RestCode = CodeOf(Rest);
+                if (RestCode == ' ') Fail(Rest);
+                Out += RestCode;
+            }
+            return;
+        }
+        Fail(W);
+    }
+};
+
+constexpr std::u32string_view OperatorChars = U"+-/*^%@&#\\|()=";
+constexpr std::u32string_view TrailingChars = U"+-*/&#\\|^@x";
+
+} // namespace
+
+std::string LowerCaseText(const std::string& Text) {
+    return Encode(Lower(Decode(Text)));
+}
+
+std::string RemoveCurrency(const std::string& Text, const std::string& Currency) {
+    if (Currency.empty()) return Text;
+    const std::u32string U = Decode(Text);
+    const std::u32string LowerText = Lower(U);
+    const std::u32string What = Lower(Decode(Currency));
+    std::u32string Out;
+    std::size_t From = 0;
+    for (std::size_t At = LowerText.find(What); At != std::u32string::npos;
+         At = LowerText.find(What, From)) {
+        Out.append(U, From, At - From);
+        From = At + What.size();
+    }
+    Out.append(U, From, std::u32string::npos);
+    return Encode(Out);
+}
+
+char WordToCode(const std::string& Word) {
+    struct TEntry {
+        std::string_view Word;
+        char Code;
+    };
+    static constexpr TEntry Table[] = {
+        {"x", '*'},         {"pi", 'P'},        {"sqrt", 'Q'},      {"log", 'L'},
+        {"exp", 'E'},       {"e", 'e'},         {"ln", 'N'},        {"lg2", 'W'},
+        {"cos", 'C'},       {"sin", 'S'},       {"tan", 'T'},       {"arccos", 'c'},
+        {"invcos", 'c'},    {"arcsin", 's'},    {"invsin", 's'},    {"arctan", 't'},
+        {"invtan", 't'},    {"gamma", 'G'},     {"lngamma", 'A'},   {"cosh", 'D'},
+        {"hypcos", 'D'},    {"sinh", 'R'},      {"hypsin", 'R'},    {"tanh", 'U'},
+        {"hyptan", 'U'},    {"arcosh", 'd'},    {"invhypcos", 'd'}, {"hypinvcos", 'd'},
+        {"arsinh", 'r'},    {"invhypsin", 'r'}, {"hypinvsin", 'r'}, {"artanh", 'u'},
+        {"invhyptan", 'u'}, {"hypinvtan", 'u'}, {"abs", 'a'},       {"rem", '&'},
+        {"mod", '#'},       {"div", '\\'},      {"intdiv", '|'},    {"floor", 'f'},
+        {"ceil", 'i'},      {"ceiling", 'i'},   {"sgn", 'g'},       {"sign", 'g'},
+        {"mc", 'K'},        {"mr", 'k'},        {"madd", 'M'},      {"msub", 'm'},
+        {"rnd", 'Z'}};
+    for (const TEntry& E : Table)
+        if (E.Word == Word) return E.Code;
+    return ' ';
+}
+
+TZarnTokens Tokenize(const std::string& Text, const std::string& DecimalSep,
+                     const std::string& ThousandSep,
+                     const std::array<std::string, 10>& VariableTexts) {
+    std::u32string S = Lower(Trim(Decode(Text)));
+    while (!S.empty() && TrailingChars.find(S.back()) != std::u32string_view::npos)
+        S.pop_back();
+    for (int I = 0; I < 10; ++I) {
+        std::u32string Name = U"var";
+        Name += static_cast<char32_t>(U'0' + I);
+        ReplaceAll(S, Name, Decode(VariableTexts[static_cast<std::size_t>(I)]));
+    }
+
+    const char32_t Decimal = FirstCodePoint(DecimalSep);
+    const char32_t Thousand = FirstCodePoint(ThousandSep);
+    TScanner Scan;
+    std::u32string Word;
+    for (char32_t C : S) {
+        if (C <= U' ') {
+            Scan.Flush(Word);
+            Word.clear();
+        } else if (Thousand != 0 && C == Thousand) {
+            // Group separators are ignored, even inside a word.
+        } else if (OperatorChars.find(C) != std::u32string_view::npos ||
+                   (Decimal != 0 && C == Decimal)) {
+            if (Word == U"e" && (C == U'+' || C == U'-'))
+                Scan.Out += 'e';
+            else
+                Scan.Flush(Word);
+            Word.clear();
+            Scan.Out += C == Decimal ? DecimalSeparatorCode : static_cast<char>(C);
+        } else if (Word.empty() && IsDigit(C)) {
+            Scan.EmitDigit(C);
+        } else if (Word == U"e" && IsDigit(C)) {
+            Scan.Out += 'e';
+            Scan.EmitDigit(C);
+            Word.clear();
+        } else {
+            Word += C;
+        }
+        if (Scan.Unrecognised) break;
+    }
+    if (!Scan.Unrecognised) Scan.Flush(Word);
+
+    TZarnTokens Result;
+    Result.Unrecognised = Scan.Unrecognised;
+    if (Scan.Unrecognised)
+        Result.Word = Encode(Scan.Word);
+    else
+        Result.Codes = std::move(Scan.Out);
+    return Result;
+}
+
+// --- the engine's evaluator ---
+
+namespace {
+
+// Codes that start a function word (or use the toggles, as '@').
+bool IsFunctionCode(char Code) {
+    return std::string_view("SCTscRDUrduQLNWEafigGA@").find(Code) != std::string_view::npos;
+}
+
+} // namespace
+
+void TZarnCalcEngine::ReplayCode(char Code) {
+    // Each function word starts with no toggles left over from the word before.
+    if (IsFunctionCode(Code)) ClearToggles();
+    switch (Code) {
+    case '0':
+    case '1':
+    case '2':
+    case '3':
+    case '4':
+    case '5':
+    case '6':
+    case '7':
+    case '8':
+    case '9':
+        InputDigit(Code - '0');
+        break;
+    case DecimalSeparatorCode:
+        InputDecimalSeparator();
+        break;
+    case '+':
+        DoAdd();
+        break;
+    case '-':
+        DoSubtract();
+        break;
+    case '*':
+        DoMultiply();
+        break;
+    case '/':
+        DoDivide();
+        break;
+    case '^':
+        DoPower();
+        break;
+    case '@':
+        DoInv();
+        DoPower();
+        break;
+    case '&':
+        DoRemainder();
+        break;
+    case '#':
+        DoModulus();
+        break;
+    case '\\':
+        DoDiv();
+        break;
+    case '|':
+        DoIntDiv();
+        break;
+    case '%':
+        DoPercent();
+        break;
+    case '(':
+        InputLeftBracket();
+        break;
+    case ')':
+        InputRightBracket();
+        break;
+    case '=':
+        DoEquals();
+        break;
+    case 'P':
+        InputPi();
+        break;
+    case 'Z':
+        InputRandom();
+        break;
+    case 'e':
+        DoExp();
+        break;
+    case 'S':
+        DoSin();
+        break;
+    case 'C':
+        DoCos();
+        break;
+    case 'T':
+        DoTan();
+        break;
+    case 's':
+        DoInv();
+        DoSin();
+        break;
+    case 'c':
+        DoInv();
+        DoCos();
+        break;
+    case 't':
+        DoInv();
+        DoTan();
+        break;
+    case 'R':
+        DoHyp();
+        DoSin();
+        break;
+    case 'D':
+        DoHyp();
+        DoCos();
+        break;
+    case 'U':
+        DoHyp();
+        DoTan();
+        break;
+    case 'r':
+        DoInv();
+        DoHyp();
+        DoSin();
+        break;
+    case 'd':
+        DoInv();
+        DoHyp();
+        DoCos();
+        break;
+    case 'u':
+        DoHyp();
+        DoInv();
+        DoTan();
+        break;
+    case 'Q':
+        DoSqRoot();
+        break;
+    case 'L':
+        DoLog();
+        break;
+    case 'N':
+        DoLN();
+        break;
+    case 'W':
+        DoLg2();
+        break;
+    case 'E':
+        DoInv();
+        DoLN();
+        break;
+    case 'a':
+        DoAbs();
+        break;
+    case 'f':
+        DoFloor();
+        break;
+    case 'i':
+        DoCeiling();
+        break;
+    case 'g':
+        DoSign();
+        break;
+    case 'G':
+        DoGamma();
+        break;
+    case 'A':
+        DoLnGamma();
+        break;
+    case 'K':
+        MemoryClear();
+        break;
+    case 'k':
+        MemoryRecall();
+        break;
+    case 'M':
+        MemoryAdd();
+        break;
+    case 'm':
+        MemorySubtract();
+        break;
+    default:
+        break;
+    }
+}
+
+Extended TZarnCalcEngine::EvaluateStr(const std::string& S) {
+    FLastError.clear();
+    const std::string Text = RemoveCurrency(S, CurrencyStr());
+    std::array<std::string, 10> VariableTexts;
+    for (std::size_t I = 0; I < VariableTexts.size(); ++I)
+        VariableTexts[I] = FloatToFixedStr(FVariables[I], 19);
+    const TZarnTokens Tokens = Tokenize(Text, DecimalSep(), ThousandSep(), VariableTexts);
+    if (Tokens.Unrecognised) {
+        AllClear();
+        if (FIgnoreError) return 0;
+        SetDisplay(GetName(TZarnResCalc::ectErrorMsg));
+        FLastError = GetName(TZarnResCalc::ectUnknownFunction) + " - " + Tokens.Word;
+        if (OnError) OnError(*this);
+        return 0;
+    }
+    AllClear();
+    // Keys without a trap of their own (percent, memory words) may still throw an overflow;
+    // the replay flag must not outlive the call then.
+    struct TReplayGuard {
+        bool& Flag;
+        explicit TReplayGuard(bool& F) : Flag(F) { Flag = true; }
+        ~TReplayGuard() { Flag = false; }
+    } Guard(FReplaying);
+    for (char Code : Tokens.Codes)
+        ReplayCode(Code);
+    DoEquals();
+    return GetAsFloat();
+}
+
+} // namespace zarn
