@@ -1,18 +1,13 @@
 #include "conversion/BaseConversion.h"
 
-#if __has_include("formatting/FloatFormatter.h")
 #include "formatting/FloatFormatter.h"
-#define ZARN_HAVE_FLOAT_FORMATTER 1
-#endif
 #include "foundation/MathTools.h"
 
 namespace zarn {
 
 TZarnBaseConversion::~TZarnBaseConversion() {
     NotifyDestroyed();
-#ifdef ZARN_HAVE_FLOAT_FORMATTER
     if (FFormatter) FFormatter->UnregisterForNotification(this);
-#endif
     FFormatter = nullptr;
 }
 
@@ -29,7 +24,6 @@ void TZarnBaseConversion::SetValue(double Value) {
     if (OnChange) OnChange(*this);
 }
 
-#ifdef ZARN_HAVE_FLOAT_FORMATTER
 void TZarnBaseConversion::SetFormatter(TZarnFloatFormatter* Value) {
     if (FFormatter) {
         FFormatter->UnregisterForNotification(this);
@@ -45,15 +39,6 @@ void TZarnBaseConversion::SourceDestroyed(TZarnBaseClass& Source) {
     if (dynamic_cast<TZarnFloatFormatter*>(&Source) != nullptr) FFormatter = nullptr;
     TZarnBaseClass::SourceDestroyed(Source);
 }
-#else
-// Transitional until the float formatter is committed: keeps the link without registering.
-void TZarnBaseConversion::SetFormatter(TZarnFloatFormatter* Value) {
-    FFormatter = Value;
-}
-void TZarnBaseConversion::SourceDestroyed(TZarnBaseClass& Source) {
-    TZarnBaseClass::SourceDestroyed(Source);
-}
-#endif
 
 int TZarnBaseConversion::NoHiddenUnits() const {
     int Count = 0;

@@ -1,12 +1,14 @@
 // The table-driven base, checked on two small families of its own: one proportional with a
 // mixed unit, one with a reciprocal formula.
 #include "conversion/TableConversion.h"
+#include "formatting/FloatFormatter.h"
 #include "foundation/Errors.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+#include <memory>
 
 namespace zarn {
 namespace {
@@ -293,6 +295,40 @@ TEST(BaseConversion, ComponentsOfMixedUnits) {
     EXPECT_EQ(C.Components(6), (std::vector<int>{2, 3}));
     EXPECT_TRUE(C.Components(5).empty());
     EXPECT_TRUE(C.Components(7).empty());
+}
+
+TEST(BaseConversion, FormatterLinkIsDroppedWhenTheFormatterGoes) {
+    TLenConversion C;
+    auto First = std::make_unique<TZarnFloatFormatter>();
+    TZarnFloatFormatter Second;
+    C.SetFormatter(First.get());
+    EXPECT_EQ(C.GetFormatter(), First.get());
+    EXPECT_TRUE(First->IsListener(&C));
+    C.SetFormatter(First.get()); // again: still registered once
+    EXPECT_TRUE(First->IsListener(&C));
+    C.SetFormatter(&Second);
+    EXPECT_FALSE(First->IsListener(&C));
+    EXPECT_TRUE(Second.IsListener(&C));
+    C.SetFormatter(First.get());
+    First.reset();
+    EXPECT_EQ(C.GetFormatter(), nullptr);
+    // Another source going away leaves the link alone.
+    C.SetFormatter(&Second);
+    {
+        TRecipConversion Other;
+        Other.RegisterForNotification(&C);
+    }
+    EXPECT_EQ(C.GetFormatter(), &Second);
+}
+
+TEST(BaseConversion, FamilyMayGoBeforeItsFormatter) {
+    TZarnFloatFormatter Formatter;
+    {
+        TLenConversion C;
+        C.SetFormatter(&Formatter);
+    }
+    Formatter.SetDecimalPlaces(6); // tells its listeners: none may be left
+    EXPECT_EQ(Formatter.GetDecimalPlaces(), 6);
 }
 
 } // namespace
