@@ -145,7 +145,10 @@ public:
     int GetOperatorCount() const { return FOperatorN + 1; }
     TZarnCalculatorStrings& GetStrings() { return *FStrings; }
 
-    // Evaluates a typed expression by replaying it as keys (CalcEvaluate.cpp).
+    // Evaluates a typed expression by replaying it as keys (CalcEvaluate.cpp); 0 when the text
+    // cannot be read. Failures are handled by the keys (error state, OnError). The one thing
+    // that reaches the caller is EZarnFloatError from an overflow in '%' or in a memory word
+    // (madd, msub): those keys have no trap of their own.
     Extended EvaluateStr(const std::string& S);
 
     void SourceDestroyed(TZarnBaseClass& Source) override;
