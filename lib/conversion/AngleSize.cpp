@@ -58,6 +58,11 @@ TZarnAngleSizeConversion::TZarnAngleSizeConversion()
 
 // The guarded tangent, its failure worded in this object's language.
 Extended TZarnAngleSizeConversion::Tangent(Extended V) const {
+    // The stored angle is a double: a right angle keeps a cosine of about 6e-17 after
+    // rounding, which the extended pole test lets through as a tangent near 1e16. Test the
+    // pole at double precision so that 90 degrees fails as it does in extended.
+    if (V != 0 && std::fabs(std::cos(V)) < std::fabs(V) * 1e-13L)
+        throw EZarnMathError(MathText(GetLanguage(), TZarnResMath::emtDivideByZero));
     try {
         return SafeTan(V);
     } catch (const EZarnMathError&) {

@@ -149,6 +149,10 @@ TEST(AngleTable, TangentOfARightAngleMultipleRaisesDivisionByZero) {
         {"as a grade", 2250, eatDegrees, eatGrade},
         {"as a grade per mil", 2250, eatDegrees, eatGradePerMil},
         {"as a rise ratio", 2250, eatDegrees, eatRiseRatio},
+        {"90 degrees as a grade", 90, eatDegrees, eatGrade},
+        {"-90 degrees as a grade per mil", -90, eatDegrees, eatGradePerMil},
+        {"270 degrees as a grade", 270, eatDegrees, eatGrade},
+        {"a quadrant as a rise ratio", 1, eatQuadrants, eatRiseRatio},
     };
     TZarnAngleSizeConversion A;
     A.SetValue(0.25);
@@ -180,6 +184,15 @@ TEST(AngleTable, TangentAtExactRightAngleRaisesDivisionByZero) {
         EXPECT_THROW(A.From(U, -PiExt / 2), EZarnMathError);
     }
     EXPECT_NEAR(static_cast<double>(A.From(eatGrade, PiExt / 4)), 100, 1e-12);
+}
+
+TEST(AngleTable, SteepAnglesShortOfVerticalStillConvert) {
+    using enum TZarnAngleSize;
+    TZarnAngleSizeConversion A;
+    // 89.9999 degrees: a grade of about 57295780 %.
+    EXPECT_NEAR(A.Convert(89.9999, static_cast<int>(eatDegrees), static_cast<int>(eatGrade)) /
+                    57295779.5,
+                1.0, 1e-6);
 }
 
 TEST(AngleTable, RiseRatioOfZeroRaisesFloatDivisionByZero) {
