@@ -98,7 +98,8 @@ TFormatSettings FromLocale(locale_t Loc, const std::string& Name) {
         std::string TimeSep;
         R.LongTimeFormat = PictureFromStrftime(TFmt, &TimeSep);
         if (!TimeSep.empty()) R.TimeSeparator = TimeSep;
-        R.ShortTimeFormat = "hh" + R.TimeSeparator + "nn";
+        R.ShortTimeFormat = "hh";
+        R.ShortTimeFormat.append(R.TimeSeparator).append("nn");
     }
     std::string Am = Info(AM_STR), Pm = Info(PM_STR);
     if (!Am.empty()) R.TimeAMString = Am;
