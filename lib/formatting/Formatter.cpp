@@ -182,9 +182,7 @@ TZarnFormatter::TZarnFormatter()
       FCurrencySettings(std::make_unique<TZarnCurrencySection>()),
       FPercentSettings(std::make_unique<TZarnPercentSection>()),
       FDateSettings(std::make_unique<TZarnDateSection>()) {
-    auto Supplier = [this](TZarnBaseClass& Sender, TFormatSettings& Settings) {
-        SupplySettings(Sender, Settings);
-    };
+    const TZarnSectionRecordSupplier Supplier{FFormatSettings.get()};
     FIntegerSettings->GetFormatter()->OnCustomFormatting = Supplier;
     FFloatSettings->GetFormatter()->OnCustomFormatting = Supplier;
     FCurrencySettings->GetFormatter()->OnCustomFormatting = Supplier;
@@ -230,10 +228,6 @@ TZarnFormatter::~TZarnFormatter() {
     FNullSettings.reset();
     FFormatSettings->OnChange = nullptr;
     FFormatSettings.reset();
-}
-
-void TZarnFormatter::SupplySettings(TZarnBaseClass&, TFormatSettings& Settings) const {
-    Settings = FFormatSettings->GetFormatSettings();
 }
 
 void TZarnFormatter::FormatSettingsChanged() {

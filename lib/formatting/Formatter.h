@@ -232,7 +232,6 @@ protected:
     void Loaded() override;
 
 private:
-    void SupplySettings(TZarnBaseClass& Sender, TFormatSettings& Settings) const;
     void FormatSettingsChanged();
     void SectionChanged(const TNotifyEvent& SectionEvent);
     bool Quiet() const { return FInUpdate || IsLoading(); }

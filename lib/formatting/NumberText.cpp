@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <string_view>
 #include <system_error>
 
 namespace zarn {
@@ -231,7 +232,14 @@ void TrimInPlace(std::string& S) {
     if (B > 0 || E < S.size()) S = S.substr(B, E - B);
 }
 
-void RemoveAll(std::string& S, const std::string& What) {
+void TrimView(std::string_view& S) {
+    while (!S.empty() && IsBlank(S.front()))
+        S.remove_prefix(1);
+    while (!S.empty() && IsBlank(S.back()))
+        S.remove_suffix(1);
+}
+
+void RemoveAll(std::string& S, std::string_view What) {
     if (What.empty()) return;
     std::size_t Pos = S.find(What);
     if (Pos == std::string::npos) return;
@@ -247,57 +255,49 @@ void RemoveAll(std::string& S, const std::string& What) {
     S.swap(Out);
 }
 
-bool EndsWith(const std::string& S, const std::string& Tail) {
-    return !Tail.empty() && S.size() >= Tail.size() &&
-           S.compare(S.size() - Tail.size(), Tail.size(), Tail) == 0;
+bool EndsWith(std::string_view S, std::string_view Tail) {
+    return !Tail.empty() && S.size() >= Tail.size() && S.substr(S.size() - Tail.size()) == Tail;
 }
 
 // Reads "[+-]digits[.digits][(e|E)[+-]digits]" with the record's decimal separator; the whole
 // text must be the number.
-template <typename T> bool ReadPlain(const std::string& S, const std::string& Dec, T& Value) {
-    char Buf[128];
-    std::size_t N = 0;
-    std::size_t I = 0;
+template <typename T> bool ReadPlain(std::string_view S, std::string_view Dec, T& Value) {
+    std::string Heap;
+    char Local[128];
+    char* Buf = Local;
+    if (S.size() >= sizeof(Local)) {
+        Heap.resize(S.size() + 1);
+        Buf = Heap.data();
+    }
+    std::size_t N = 0, I = 0;
     bool Neg = false;
     if (I < S.size() && (S[I] == '+' || S[I] == '-')) Neg = S[I++] == '-';
     int MantDigits = 0;
     bool SeenPoint = false, SeenExp = false;
-    std::string Big; // texts beyond the local buffer
-    auto Put = [&](char C) {
-        if (N < sizeof(Buf))
-            Buf[N++] = C;
-        else {
-            if (Big.empty()) Big.assign(Buf, N);
-            Big += C;
-            ++N;
-        }
-    };
     while (I < S.size()) {
         const char C = S[I];
         if (C >= '0' && C <= '9') {
             if (!SeenExp) ++MantDigits;
-            Put(C);
+            Buf[N++] = C;
             ++I;
-        } else if (!SeenPoint && !SeenExp && !Dec.empty() && S.compare(I, Dec.size(), Dec) == 0) {
+        } else if (!SeenPoint && !SeenExp && !Dec.empty() && S.substr(I, Dec.size()) == Dec) {
             SeenPoint = true;
-            Put('.');
+            Buf[N++] = '.';
             I += Dec.size();
         } else if (!SeenExp && (C == 'e' || C == 'E') && MantDigits > 0) {
             SeenExp = true;
-            Put('e');
+            Buf[N++] = 'e';
             ++I;
-            if (I < S.size() && (S[I] == '+' || S[I] == '-')) Put(S[I++]);
+            if (I < S.size() && (S[I] == '+' || S[I] == '-')) Buf[N++] = S[I++];
             if (I >= S.size() || S[I] < '0' || S[I] > '9') return false;
         } else {
             return false;
         }
     }
     if (MantDigits == 0) return false;
-    const char* First = Big.empty() ? Buf : Big.data();
-    const char* Last = First + N;
     T V{};
-    auto [End, Ec] = std::from_chars(First, Last, V, std::chars_format::general);
-    if (Ec != std::errc() || End != Last) return false;
+    auto [End, Ec] = std::from_chars(Buf, Buf + N, V, std::chars_format::general);
+    if (Ec != std::errc() || End != Buf + N) return false;
     Value = Neg ? -V : V;
     return true;
 }
@@ -306,38 +306,44 @@ template <typename T>
 bool LenientCore(const TFormatSettings& FS, const std::string& Text, T& Value) {
     Value = 0;
     try {
-        std::string S = Text;
-        RemoveAll(S, "%");
-        RemoveAll(S, FS.ThousandSeparator);
-        TrimInPlace(S);
-        if (S.empty()) return false;
-        bool Neg = false;
-        if (S.find_first_of("()") != std::string::npos) {
-            RemoveAll(S, "(");
-            RemoveAll(S, ")");
-            Neg = true;
-            TrimInPlace(S);
+        // Copy only when characters must be taken out of the middle.
+        std::string Storage;
+        std::string_view S = Text;
+        const bool Brackets = S.find_first_of("()") != std::string_view::npos;
+        if (Brackets || S.find('%') != std::string_view::npos ||
+            (!FS.ThousandSeparator.empty() && S.find(FS.ThousandSeparator) != S.npos)) {
+            Storage = Text;
+            RemoveAll(Storage, "%");
+            RemoveAll(Storage, FS.ThousandSeparator);
+            if (Brackets) {
+                RemoveAll(Storage, "(");
+                RemoveAll(Storage, ")");
+            }
+            S = Storage;
         }
+        TrimView(S);
+        if (S.empty()) return false;
+        bool Neg = Brackets;
         while (!S.empty() && S.front() == '-') {
-            S.erase(0, 1);
+            S.remove_prefix(1);
             Neg = true;
-            TrimInPlace(S);
+            TrimView(S);
         }
         while (!S.empty() && S.back() == '-') {
-            S.pop_back();
+            S.remove_suffix(1);
             Neg = true;
-            TrimInPlace(S);
+            TrimView(S);
         }
         for (;;) {
             if (S.empty()) break;
             const char C = S.back();
             if (C == 'e' || C == 'E' || C == '-' || C == '+')
-                S.pop_back();
+                S.remove_suffix(1);
             else if (EndsWith(S, FS.DecimalSeparator))
-                S.resize(S.size() - FS.DecimalSeparator.size());
+                S.remove_suffix(FS.DecimalSeparator.size());
             else
                 break;
-            TrimInPlace(S);
+            TrimView(S);
         }
         if (S.empty()) return false;
         T V{};
@@ -528,7 +534,7 @@ std::vector<std::string> FloatToParts(const TFormatSettings& FS, double Value,
     double W = std::trunc(A);
     if (N == 0) {
         Parts[0] = Fixed(W, 0);
-        if (Negative) Parts[0] = "-" + Parts[0];
+        if (Negative) Parts[0].insert(0, 1, '-');
         return Parts;
     }
     // Whole units of every middle factor, then the remainder in the last one.
@@ -554,7 +560,7 @@ std::vector<std::string> FloatToParts(const TFormatSettings& FS, double Value,
         }
         Parts[K + 1] = FloatToFixedStr(FS, M[K], 0);
         if (Parts[K + 1] == FloatToFixedStr(FS, Factors[K], 0)) {
-            Parts[K + 1] = "0";
+            Parts[K + 1].assign(1, '0');
             ++Carry;
         }
     }
@@ -563,7 +569,7 @@ std::vector<std::string> FloatToParts(const TFormatSettings& FS, double Value,
     if (LeadingZeroes)
         for (std::size_t K = 0; K < N; ++K)
             Parts[K + 1] = PadIntegerPart(Parts[K + 1], FS.DecimalSeparator, Digits[K]);
-    if (Negative) Parts[0] = "-" + Parts[0];
+    if (Negative) Parts[0].insert(0, 1, '-');
     return Parts;
 }
 

@@ -18,6 +18,15 @@ enum class TZarnGrouping : std::uint8_t { egNone, egByte, egWord, egDWord };
 // Asked at every call for the record to use; fills the given (empty) record.
 using TZarnFormatSettingsEvent = std::function<void(TZarnBaseClass& Sender, TFormatSettings&)>;
 
+// The handler that fills the record with a copy of a format settings section's record (the
+// formatter component's). Formatters recognise it and read that record in place, uncopied.
+struct TZarnSectionRecordSupplier {
+    const TZarnFormatSettingsSection* Section = nullptr;
+    void operator()(TZarnBaseClass&, TFormatSettings& Settings) const {
+        Settings = Section->GetFormatSettings();
+    }
+};
+
 class TZarnBaseDataFormatter : public TZarnBaseClass {
 public:
     TZarnBaseDataFormatter();
@@ -56,6 +65,8 @@ protected:
     // Calls F with the record in force without copying it when no event is assigned.
     template <typename F> auto WithSettings(F&& Fn) const {
         if (!OnCustomFormatting) return Fn(FSettings->GetFormatSettings());
+        if (const auto* S = OnCustomFormatting.template target<TZarnSectionRecordSupplier>())
+            return Fn(S->Section->GetFormatSettings());
         TFormatSettings Rec;
         OnCustomFormatting(const_cast<TZarnBaseDataFormatter&>(*this), Rec);
         return Fn(static_cast<const TFormatSettings&>(Rec));
