@@ -42,6 +42,13 @@ public:
     }
     double GetAngleSize(TZarnAngleSize Unit) { return GetUnitValue(static_cast<int>(Unit)); }
 
+    // Mixed-unit text (MixedUnits.cpp): readers never fail, writers use the formatter.
+    void ParseDegreesAndMinutes(const std::string& S, double& Degrees, double& Minutes);
+    void ParseDegreesMinutesAndSeconds(const std::string& S, double& Degrees, double& Minutes,
+                                       double& Seconds);
+    std::string DoubleToDegreesMinutesStr(double Value);
+    std::string DoubleToDegreesMinutesSecondsStr(double Value);
+
 protected:
     Extended FormulaToStorage(int Unit, Extended X) override;
     Extended FormulaFromStorage(int Unit, Extended V) override;

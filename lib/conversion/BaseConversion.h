@@ -3,9 +3,13 @@
 // the unit names in the current language, the hidden units and the formatter for mixed text.
 #include "foundation/Classes.h"
 #include "foundation/TextTable.h"
+#include "platform/FormatRecord.h"
 
+#include <cstddef>
 #include <functional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zarn {
@@ -54,6 +58,37 @@ public:
 protected:
     // Sizes the hidden set to NoUnits(), all shown; families call it once constructed.
     void SizeHidden(int Count) { FHidden.assign(static_cast<std::size_t>(Count), false); }
+
+    // --- Mixed-unit text (MixedText.cpp). Texts are code points; positions are 0-based code
+    // point positions, -1 for "absent". ---
+
+    // The record reading uses: the formatter's record in force, else the regional one.
+    TFormatSettings MixedTextRecord() const;
+    // The formatter's StrToDouble when one is set, else the lenient reader with R; 0 for text
+    // that is not a (finite) number.
+    double ReadNumber(const TFormatSettings& R, std::u32string_view Text) const;
+    // The number text (digits, R's decimal separator, "-", "+", "E", "e") ending at P.
+    std::u32string GetNumberBefore(const TFormatSettings& R, std::u32string_view S,
+                                   std::ptrdiff_t P) const;
+    // Parts from the marker positions (largest unit first); without markers, blanks split.
+    void SplitTwoParts(const TFormatSettings& R, std::u32string_view S, std::ptrdiff_t A,
+                       std::ptrdiff_t B, double& First, double& Second) const;
+    void SplitThreeParts(const TFormatSettings& R, std::u32string_view S, std::ptrdiff_t A,
+                         std::ptrdiff_t B, std::ptrdiff_t C, double& First, double& Second,
+                         double& Third) const;
+    void SplitFourParts(const TFormatSettings& R, std::u32string_view S, std::ptrdiff_t A,
+                        std::ptrdiff_t B, std::ptrdiff_t C, std::ptrdiff_t D, double& P1,
+                        double& P2, double& P3, double& P4) const;
+    void SplitParts(const TFormatSettings& R, std::u32string_view S,
+                    std::span<const std::ptrdiff_t> Positions, std::span<double> Parts) const;
+    // Whole numbers in all parts but the last, which keeps the fraction. A sum that is not
+    // finite makes every part 0.
+    static void NormaliseTwoParts(double& First, double& Second, double Ratio);
+    static void NormaliseThreeParts(double& First, double& Second, double& Third, double Ratio1,
+                                    double Ratio2);
+    static void NormaliseFourParts(double& P1, double& P2, double& P3, double& P4, double Ratio1,
+                                   double Ratio2, double Ratio3);
+    static void NormaliseParts(std::span<double> Parts, std::span<const double> Ratios);
 
 private:
     double FValue = 0;

@@ -139,6 +139,10 @@ public:
         SetUnitValue(Value, static_cast<int>(Unit));
     }
     double GetDistance(TZarnDistance Unit) { return GetUnitValue(static_cast<int>(Unit)); }
+
+    // Mixed-unit text (MixedUnits.cpp): readers never fail, writers use the formatter.
+    void ParseFeetAndInches(const std::string& S, double& Feet, double& Inches);
+    std::string DoubleToFeetInchesStr(double Value);
 };
 
 } // namespace zarn

@@ -92,6 +92,15 @@ public:
     TZarnMassConversion();
     void SetMass(double Value, TZarnMass Unit) { SetUnitValue(Value, static_cast<int>(Unit)); }
     double GetMass(TZarnMass Unit) { return GetUnitValue(static_cast<int>(Unit)); }
+
+    // Mixed-unit text (MixedUnits.cpp): readers never fail, writers use the formatter.
+    void ParsePoundsAndOunces(const std::string& S, double& Pounds, double& Ounces);
+    void ParseStonesAndPounds(const std::string& S, double& Stones, double& Pounds);
+    void ParseStonesPoundsAndOunces(const std::string& S, double& Stones, double& Pounds,
+                                    double& Ounces);
+    std::string DoubleToPoundsOuncesStr(double Value);
+    std::string DoubleToStonesPoundsStr(double Value);
+    std::string DoubleToStonesPoundsOuncesStr(double Value);
 };
 
 } // namespace zarn

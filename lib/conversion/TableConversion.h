@@ -9,8 +9,15 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace zarn {
+
+// A fixed word of a mixed-unit reader ("hrs", "deg") and the marker it becomes.
+struct TZarnMixedWord {
+    std::u32string_view Word;
+    char32_t Marker;
+};
 
 class TZarnTableConversion : public TZarnBaseConversion {
 public:
@@ -51,6 +58,18 @@ protected:
     virtual Extended FormulaFromStorage(int Unit, Extended V);
     // Final say on a getter's result (Temperature snaps tiny residues to 0).
     virtual double AdjustResult(int Unit, double Result);
+
+    // --- Mixed-unit text (MixedText.cpp) ---
+    // Reads S into Parts (largest component first) of MixedUnit (a unit index): group
+    // separators and double blanks go, then names and abbreviations of the components (taken
+    // in PassOrder, positions into the component list) and the fixed Words become markers
+    // (Markers[i] belongs to component i), the parts are split and normalised with Ratios.
+    // Never throws: unreadable text gives 0 parts.
+    void ReadMixedText(const std::string& S, int MixedUnit, std::span<const int> PassOrder,
+                       std::span<const char32_t> Markers, std::span<const TZarnMixedWord> Words,
+                       std::span<const double> Ratios, std::span<double* const> Parts) noexcept;
+    // Value (in the largest component) as "part abbrev part abbrev ...".
+    std::string WriteMixedText(double Value, int MixedUnit, std::span<const double> Factors);
 
 private:
     std::span<const TZarnUnitRow> FRows;

@@ -83,6 +83,18 @@ public:
     TZarnTimeConversion();
     void SetTime(double Value, TZarnTime Unit) { SetUnitValue(Value, static_cast<int>(Unit)); }
     double GetTime(TZarnTime Unit) { return GetUnitValue(static_cast<int>(Unit)); }
+
+    // Mixed-unit text (MixedUnits.cpp): readers never fail, writers use the formatter.
+    void ParseHoursAndMinutes(const std::string& S, double& Hours, double& Minutes);
+    void ParseHoursMinutesAndSeconds(const std::string& S, double& Hours, double& Minutes,
+                                     double& Seconds);
+    void ParseDaysHoursMinutesAndSeconds(const std::string& S, double& Days, double& Hours,
+                                         double& Minutes, double& Seconds);
+    void ParseMinutesAndSeconds(const std::string& S, double& Minutes, double& Seconds);
+    std::string DoubleToHoursMinutesStr(double Value);
+    std::string DoubleToHoursMinutesSecondsStr(double Value);
+    std::string DoubleToDaysHoursMinutesSecondsStr(double Value);
+    std::string DoubleToMinutesSecondsStr(double Value);
 };
 
 } // namespace zarn

@@ -63,6 +63,72 @@ public:
     TZarnAngleSizeConversion& AngleSize() const;
     TZarnTimeConversion& Time() const;
 
+    // The mixed-unit readers and writers of the four families, forwarded.
+    void ParseFeetAndInches(const std::string& S, double& Feet, double& Inches) {
+        Distance().ParseFeetAndInches(S, Feet, Inches);
+    }
+    void ParsePoundsAndOunces(const std::string& S, double& Pounds, double& Ounces) {
+        Mass().ParsePoundsAndOunces(S, Pounds, Ounces);
+    }
+    void ParseStonesAndPounds(const std::string& S, double& Stones, double& Pounds) {
+        Mass().ParseStonesAndPounds(S, Stones, Pounds);
+    }
+    void ParseStonesPoundsAndOunces(const std::string& S, double& Stones, double& Pounds,
+                                    double& Ounces) {
+        Mass().ParseStonesPoundsAndOunces(S, Stones, Pounds, Ounces);
+    }
+    void ParseDegreesAndMinutes(const std::string& S, double& Degrees, double& Minutes) {
+        AngleSize().ParseDegreesAndMinutes(S, Degrees, Minutes);
+    }
+    void ParseDegreesMinutesAndSeconds(const std::string& S, double& Degrees, double& Minutes,
+                                       double& Seconds) {
+        AngleSize().ParseDegreesMinutesAndSeconds(S, Degrees, Minutes, Seconds);
+    }
+    void ParseHoursAndMinutes(const std::string& S, double& Hours, double& Minutes) {
+        Time().ParseHoursAndMinutes(S, Hours, Minutes);
+    }
+    void ParseHoursMinutesAndSeconds(const std::string& S, double& Hours, double& Minutes,
+                                     double& Seconds) {
+        Time().ParseHoursMinutesAndSeconds(S, Hours, Minutes, Seconds);
+    }
+    void ParseDaysHoursMinutesAndSeconds(const std::string& S, double& Days, double& Hours,
+                                         double& Minutes, double& Seconds) {
+        Time().ParseDaysHoursMinutesAndSeconds(S, Days, Hours, Minutes, Seconds);
+    }
+    void ParseMinutesAndSeconds(const std::string& S, double& Minutes, double& Seconds) {
+        Time().ParseMinutesAndSeconds(S, Minutes, Seconds);
+    }
+    std::string DoubleToFeetInchesStr(double Value) {
+        return Distance().DoubleToFeetInchesStr(Value);
+    }
+    std::string DoubleToPoundsOuncesStr(double Value) {
+        return Mass().DoubleToPoundsOuncesStr(Value);
+    }
+    std::string DoubleToStonesPoundsStr(double Value) {
+        return Mass().DoubleToStonesPoundsStr(Value);
+    }
+    std::string DoubleToStonesPoundsOuncesStr(double Value) {
+        return Mass().DoubleToStonesPoundsOuncesStr(Value);
+    }
+    std::string DoubleToDegreesMinutesStr(double Value) {
+        return AngleSize().DoubleToDegreesMinutesStr(Value);
+    }
+    std::string DoubleToDegreesMinutesSecondsStr(double Value) {
+        return AngleSize().DoubleToDegreesMinutesSecondsStr(Value);
+    }
+    std::string DoubleToHoursMinutesStr(double Value) {
+        return Time().DoubleToHoursMinutesStr(Value);
+    }
+    std::string DoubleToHoursMinutesSecondsStr(double Value) {
+        return Time().DoubleToHoursMinutesSecondsStr(Value);
+    }
+    std::string DoubleToDaysHoursMinutesSecondsStr(double Value) {
+        return Time().DoubleToDaysHoursMinutesSecondsStr(Value);
+    }
+    std::string DoubleToMinutesSecondsStr(double Value) {
+        return Time().DoubleToMinutesSecondsStr(Value);
+    }
+
     void Notification(TComponent* AComponent, TOperation Operation) override;
     void SourceDestroyed(TComponent& Source) override;
     void SourceChanged(TComponent& Source) override;
