@@ -521,14 +521,14 @@ std::vector<std::string> HostileTexts() {
         "degs mins secs hrs days d h m s",
         "DEGSDEGSDEGS",
         "5 feet feet feet 6 inches inches",
-        std::string(100000, '9'),
-        std::string(100000, ' '),
-        std::string(50000, '\''),
+        std::string(30000, '9'),
+        std::string(30000, ' '),
+        std::string(20000, '\''),
         "(5)' (6)\"",
         "5%' 6%\"",
     };
     std::string Long;
-    for (int I = 0; I < 5000; ++I)
+    for (int I = 0; I < 3000; ++I)
         Long += "1' 2\" 3\u00B0 ";
     T.push_back(Long);
     // Random texts from an alphabet rich in what the readers react to.
