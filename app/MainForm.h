@@ -1,10 +1,126 @@
 #pragma once
-// The main window: a navigation bar on the left and a host area for the module windows.
+// The main window: a collapsible navigation bar on the left with four groups, and a host area
+// in which module windows are created on first use and kept. It sees every key first and
+// routes shortcuts to the module window that is showing.
+#include "conversion/BaseConversion.h"
+#include "conversion/MeasurementResources.h"
+
 #include <QMainWindow>
+
+#include <array>
+#include <functional>
+
+class TGeneralDM;
+class TConversionsForm;
+class QListView;
+class QStackedWidget;
+class QStandardItemModel;
+class QToolBox;
+class QToolButton;
+class QKeyEvent;
+
+enum class TAppModule {
+    modNil,
+    modSplash,
+    modFileView,
+    modPrefUI,
+    modPrefPrinting,
+    modPrefUpdates,
+    modAWG,
+    modPrefix,
+    modPaperSizes,
+    modCircleCalc,
+    modSphereCalc,
+    modSolar,
+    modConversions
+};
+inline constexpr int AppModuleCount = 13;
+
+enum class TNavGroup { ngMeasurements, ngTools, ngSetup, ngInfo };
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TMainForm(QWidget* Parent = nullptr);
+    static constexpr int HelpTopic = 10300;
+    static constexpr int NavBarHelpTopic = 31700;
+    static constexpr int NavBarWidth = 220;
+
+    // Makes the window of a module, owned by the main window (later issues add the tools,
+    // the preference windows and the information windows here).
+    using TModuleFactory = std::function<QWidget*(TMainForm& Main, TGeneralDM& DM)>;
+    static void SetModuleFactory(TAppModule Module, TModuleFactory Factory);
+
+    explicit TMainForm(TGeneralDM& DM, QWidget* Parent = nullptr);
+    ~TMainForm() override;
+
+    // The start-up steps, run once when the window is first shown (later calls do nothing).
+    void Startup();
+    // Stores bounds, state, navigation bar and selections, then saves the preferences; once.
+    void SaveState();
+
+    void DisplayForm(TAppModule Module);
+    void UpdateCaption();
+    void UpdateLanguage();
+    void UpdateMeasurements();
+    void UpdatePreferences();
     QString CaptionText() const;
+
+    bool FirstRun() const { return FFirstRun; }
+    TAppModule CurrentModule() const { return FCurrentModule; }
+    QWidget* ModuleForm(TAppModule Module) const;
+    TConversionsForm* Conversions() const;
+    QListView* MeasurementsLB() const { return FMeasurementsLB; }
+    QToolBox* NavBar() const { return FNavBar; }
+    QListView* GroupList(TNavGroup Group) const;
+    bool NavCollapsed() const;
+    void SetNavCollapsed(bool Collapsed);
+    // The entry's measurement code.
+    zarn::TZarnMeasurement MeasurementAt(int Row) const;
+    int MeasurementRow() const;
+    void SelectMeasurement(int Row);
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+    void showEvent(QShowEvent* Event) override;
+    void closeEvent(QCloseEvent* Event) override;
+
+private:
+    struct TNavEntry {
+        TNavGroup Group;
+        QString Caption;
+        QString Hint;
+        TAppModule Module; // modNil: a help entry
+        int HelpTopic;
+    };
+
+    void createActions();
+    void createWidgets();
+    void createConnections();
+    void FillGroupLists();
+    void GroupChosen(int Index);
+    void EntryChosen(TNavGroup Group, int Row);
+    void SelectGroupEntry(TAppModule Module);
+    void FocusGroup(TNavGroup Group);
+    bool HandleGlobalKey(QKeyEvent* Key);
+    bool TranslateKeypadDecimal(QObject* Watched, QKeyEvent* Key);
+    void MeasurementChosen(int Row);
+    static const std::vector<TNavEntry>& NavEntries();
+
+    TGeneralDM& FDM;
+    bool FFirstRun = true;
+    bool FSaved = false;
+    std::array<QWidget*, AppModuleCount> FormList{};
+    TAppModule FCurrentModule = TAppModule::modNil;
+    std::array<TAppModule, 4> FLastInGroup{};
+    zarn::TZarnList FMeasurementList;
+
+    QWidget* FNavPanel = nullptr;
+    QToolBox* FNavBar = nullptr;
+    QToolButton* FCollapseBtn = nullptr;
+    QToolButton* FExpandBtn = nullptr;
+    QListView* FMeasurementsLB = nullptr;
+    QStandardItemModel* FMeasurementsModel = nullptr;
+    std::array<QListView*, 4> FGroupLists{};
+    std::array<QStandardItemModel*, 4> FGroupModels{};
+    QStackedWidget* FormPanel = nullptr;
 };

@@ -1,23 +1,185 @@
 #include "MainForm.h"
+#include "AppTestHelper.h"
+#include "ConversionsForm.h"
 
-#include <QApplication>
-#include <gtest/gtest.h>
+#include "platform/FormatRecord.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QStandardItemModel>
+#include <QTest>
+#include <QToolBox>
+
+using namespace zarn;
 
 namespace {
-int Argc = 1;
-char Arg0[] = "test_app";
-char* Argv[] = {Arg0, nullptr};
-QApplication& App() {
-    static QApplication Instance(Argc, Argv);
-    return Instance;
+
+int RowOf(TMainForm& Form, const QString& Name) {
+    auto* Model = Form.MeasurementsLB()->model();
+    for (int R = 0; R < Model->rowCount(); ++R)
+        if (Model->index(R, 0).data().toString() == Name) return R;
+    return -1;
 }
+
+void Start(TMainForm& Form) {
+    Form.show();
+    Form.Startup();
+    ASSERT_FALSE(Form.FirstRun());
+}
+
 } // namespace
 
-TEST(MainForm, StartsWithCaptionAndSizes) {
-    App();
-    TMainForm Form;
-    Form.show();
+using MainFormTest = AppFixture;
+
+TEST_F(MainFormTest, FirstStartShowsDefaultsAndAlphabeticalFirstEntries) {
+    TMainForm Form(*DM);
+    Start(Form);
     EXPECT_EQ(Form.windowTitle(), QStringLiteral("Kalvinor Pro v10.2 - English (International)"));
     EXPECT_EQ(Form.minimumSize(), QSize(800, 500));
     EXPECT_EQ(Form.size(), QSize(1076, 574));
+    EXPECT_EQ(Form.CurrentModule(), TAppModule::modConversions);
+    EXPECT_EQ(Form.NavBar()->currentIndex(), 0);
+    ASSERT_EQ(Form.MeasurementsLB()->model()->rowCount(), 40);
+    // Sorted by name: "Acceleration" comes first.
+    EXPECT_EQ(Form.MeasurementRow(), 0);
+    EXPECT_EQ(Form.MeasurementsLB()->model()->index(0, 0).data().toString(),
+              QStringLiteral("Acceleration"));
+    TConversionsForm* Conv = Form.Conversions();
+    ASSERT_NE(Conv, nullptr);
+    EXPECT_EQ(Conv->Measurement(), TZarnMeasurement::ectAcceleration);
+    EXPECT_EQ(Conv->SelectedRow(true), 0);
+    EXPECT_EQ(Conv->SelectedRow(false), 0);
+}
+
+TEST_F(MainFormTest, ClickingAMeasurementLoadsItsUnits) {
+    TMainForm Form(*DM);
+    Start(Form);
+    const int Row = RowOf(Form, QStringLiteral("Distance (Length)"));
+    ASSERT_GE(Row, 0);
+    const QRect Rect =
+        Form.MeasurementsLB()->visualRect(Form.MeasurementsLB()->model()->index(Row, 0));
+    QTest::mouseClick(Form.MeasurementsLB()->viewport(), Qt::LeftButton, {}, Rect.center());
+    EXPECT_EQ(Form.Conversions()->Measurement(), TZarnMeasurement::ectDistance);
+    EXPECT_EQ(Form.Conversions()->Ui.FromLbl->text(), QStringLiteral("From Distance (Length):"));
+    EXPECT_EQ(DM->Prefs().MeasurementsIndex, Row);
+}
+
+TEST_F(MainFormTest, RestartRestoresMeasurementRowsBoundsAndDecimals) {
+    int DistanceRow = -1;
+    {
+        TMainForm Form(*DM);
+        Start(Form);
+        DistanceRow = RowOf(Form, QStringLiteral("Distance (Length)"));
+        Form.SelectMeasurement(DistanceRow);
+        Form.Conversions()->LoadUnits(TZarnMeasurement::ectDistance);
+        Form.Conversions()->SelectRow(true, 5);
+        Form.Conversions()->SelectRow(false, 7);
+        Form.Conversions()->SetDecimals(2);
+        Form.setGeometry(40, 50, 900, 600);
+        Form.close();
+    }
+    ASSERT_TRUE(QFile::exists(DM->SettingsFile()));
+    DM = std::make_unique<TGeneralDM>(); // a new run reads the file written at close
+    TMainForm Form(*DM);
+    Start(Form);
+    EXPECT_EQ(Form.MeasurementRow(), DistanceRow);
+    EXPECT_EQ(Form.Conversions()->Measurement(), TZarnMeasurement::ectDistance);
+    EXPECT_EQ(Form.Conversions()->SelectedRow(true), 5);
+    EXPECT_EQ(Form.Conversions()->SelectedRow(false), 7);
+    EXPECT_EQ(Form.Conversions()->Ui.DecimalPlacesSE->value(), 2);
+    EXPECT_EQ(Form.geometry(), QRect(40, 50, 900, 600));
+}
+
+TEST_F(MainFormTest, OutOfRangeStoredPositionsFallBackToFirstEntry) {
+    DM->Prefs().MeasurementsIndex = 99;
+    DM->Prefs().FromListIndex = 5000;
+    DM->Prefs().ToListIndex = -3;
+    DM->Preferences.SavePreferences();
+    DM = std::make_unique<TGeneralDM>();
+    TMainForm Form(*DM);
+    Start(Form);
+    EXPECT_EQ(Form.MeasurementRow(), 0);
+    EXPECT_EQ(Form.Conversions()->SelectedRow(true), 0);
+    EXPECT_EQ(Form.Conversions()->SelectedRow(false), 0);
+}
+
+TEST_F(MainFormTest, LanguageSwitchRenamesUnitsAndCaptionKeepingPosition) {
+    TMainForm Form(*DM);
+    Start(Form);
+    const int Row = RowOf(Form, QStringLiteral("Distance (Length)"));
+    Form.SelectMeasurement(Row);
+    TConversionsForm* Conv = Form.Conversions();
+    Conv->LoadUnits(TZarnMeasurement::ectDistance);
+    int Metres = -1;
+    for (int R = 0; R < Conv->RowCount(); ++R)
+        if (Conv->CellText(true, R, 0) == QStringLiteral("Metres")) Metres = R;
+    ASSERT_GE(Metres, 0);
+    Conv->SelectRow(true, Metres);
+
+    DM->Prefs().Language = 1;
+    Form.UpdateLanguage();
+    EXPECT_TRUE(Form.windowTitle().endsWith(QStringLiteral("English (US)")));
+    EXPECT_EQ(Form.MeasurementRow(), Row);
+    EXPECT_EQ(Conv->Measurement(), TZarnMeasurement::ectDistance);
+    EXPECT_EQ(Conv->SelectedRow(true), Metres);
+    QStringList Names;
+    for (int R = 0; R < Conv->RowCount(); ++R)
+        Names << Conv->CellText(true, R, 0);
+    EXPECT_TRUE(Names.contains(QStringLiteral("Meters")));
+    EXPECT_FALSE(Names.contains(QStringLiteral("Metres")));
+
+    DM->Prefs().Language = 0;
+    Form.UpdateLanguage();
+    EXPECT_TRUE(Form.windowTitle().endsWith(QStringLiteral("English (International)")));
+}
+
+TEST_F(MainFormTest, GlobalKeysMoveFocusAndOpenHelpTopics) {
+    TMainForm Form(*DM);
+    Start(Form);
+    QApplication::setActiveWindow(&Form);
+    QWidget* From = Form.Conversions()->Ui.FromValue;
+    From->setFocus();
+    QTest::keyClick(From, Qt::Key_M, Qt::AltModifier);
+    EXPECT_EQ(Form.CurrentModule(), TAppModule::modConversions);
+    EXPECT_TRUE(Form.MeasurementsLB()->hasFocus());
+    QTest::keyClick(Form.MeasurementsLB(), Qt::Key_I, Qt::AltModifier);
+    EXPECT_EQ(Form.NavBar()->currentIndex(), 3);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_U, Qt::AltModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1, Qt::AltModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2, Qt::AltModifier);
+    EXPECT_EQ(HelpTopics, (std::vector<int>{10450, 9000, 10700}));
+}
+
+TEST_F(MainFormTest, KeypadDecimalTypesTheLocaleSeparator) {
+    TFormatSettings Comma = SystemFormatSettings();
+    Comma.DecimalSeparator = ",";
+    Comma.ThousandSeparator = ".";
+    SetSystemFormatSettings(Comma);
+    TMainForm Form(*DM);
+    Start(Form);
+    QApplication::setActiveWindow(&Form);
+    QLineEdit* Search = Form.Conversions()->Ui.FromSearch;
+    Search->setFocus();
+    QTest::keyClick(Search, Qt::Key_1);
+    QTest::keyClick(Search, Qt::Key_Period, Qt::KeypadModifier);
+    QTest::keyClick(Search, Qt::Key_5);
+    ResetSystemFormatSettings();
+    EXPECT_EQ(Search->text(), QStringLiteral("1,5"));
+}
+
+TEST_F(MainFormTest, CollapsedNavigationBarIsStored) {
+    {
+        TMainForm Form(*DM);
+        Start(Form);
+        Form.SetNavCollapsed(true);
+        Form.close();
+    }
+    DM = std::make_unique<TGeneralDM>();
+    TMainForm Form(*DM);
+    Start(Form);
+    EXPECT_TRUE(Form.NavCollapsed());
 }

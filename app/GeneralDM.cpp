@@ -1,0 +1,37 @@
+#include "GeneralDM.h"
+
+#include "platform/Folders.h"
+
+#include <QDir>
+
+using namespace zarn;
+
+TGeneralDM::TGeneralDM() : Preferences(StoreCtrl, Converter, DefFormatter, ZarnCalculator) {
+    TZarnFloatSection& Float = *DefFormatter.GetFloatSettings();
+    Float.SetShowThousands(true);
+    Float.SetSciRange(true);
+    DefFormatter.GetPercentSettings()->SetDecimalPlaces(2);
+
+    Converter.SetFormatter(&DefFormatter);
+    ZarnCalculator.SetFormatter(&DefFormatter);
+    ZarnCalculator.SetDisplayFont("Arial");
+    ZarnCalculator.SetCalculatorType(TZarnCalculatorType::ctScientific);
+
+    const TZarnSettingsLocation Location = SettingsLocation(true);
+    FSettingsFolder = QStr(Location.Folder);
+    FSettingsFile = QStr(Location.File);
+    FPrefix = QStr(Location.Prefix);
+    StoreCtrl.SetStorageType(TZarnStorageType::stBufferedIniFile);
+    StoreCtrl.SetStoreValue(false);
+    StoreCtrl.SetIniFile(Location.File);
+
+    QString Docs = QStr(DocumentsFolder());
+    if (Docs.isEmpty()) Docs = QStr(ExecutableFolder());
+    if (!Docs.isEmpty() && !Docs.endsWith(QLatin1Char('/'))) Docs += QLatin1Char('/');
+    SaveDialog.InitialDir = Docs;
+}
+
+TGeneralDM::~TGeneralDM() {
+    // Closing the store writes what is still buffered.
+    StoreCtrl.CloseStorage();
+}

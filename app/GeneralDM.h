@@ -1,0 +1,55 @@
+#pragma once
+// The data module: the single instances of the library components every window shares,
+// created before any window and kept for the whole run.
+#include "calculator/Calculator.h"
+#include "conversion/UnitConversion.h"
+#include "formatting/Formatter.h"
+#include "settings/Preferences.h"
+#include "settings/StoreCtrl.h"
+
+#include <QString>
+
+// Settings of the log's save dialog (the dialog itself is made when it is needed).
+struct TSaveDialogSettings {
+    QString Filter = QStringLiteral("Text File (*.txt)");
+    QString DefaultExt = QStringLiteral("txt");
+    bool ConfirmOverwrite = true;
+    QString InitialDir;
+};
+
+class TGeneralDM {
+public:
+    // Decides the settings file (SettingsLocation) and configures every component.
+    TGeneralDM();
+    ~TGeneralDM();
+    TGeneralDM(const TGeneralDM&) = delete;
+    TGeneralDM& operator=(const TGeneralDM&) = delete;
+
+    // Declared in destruction order: the preferences go first, the formatter last.
+    zarn::TZarnFormatter DefFormatter;
+    zarn::TZarnUnitConversion Converter;
+    zarn::TZarnCalculator ZarnCalculator;
+    zarn::TZarnStoreCtrl StoreCtrl;
+    zarn::TZarnPreferences Preferences;
+    TSaveDialogSettings SaveDialog;
+
+    const QString& SettingsFolder() const { return FSettingsFolder; }
+    const QString& SettingsFile() const { return FSettingsFile; }
+    // The default comment author of the log.
+    const QString& DefaultAuthor() const { return FPrefix; }
+
+    zarn::TZarnPrefValues& Prefs() { return Preferences.Values; }
+
+private:
+    QString FSettingsFolder;
+    QString FSettingsFile;
+    QString FPrefix;
+};
+
+// Qt text from and to the library's UTF-8 strings.
+inline QString QStr(const std::string& S) {
+    return QString::fromStdString(S);
+}
+inline std::string StdStr(const QString& S) {
+    return S.toStdString();
+}

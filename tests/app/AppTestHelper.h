@@ -1,0 +1,41 @@
+#pragma once
+// Shared by the widget tests: one QApplication for the whole program, and a fixture that
+// points the settings file into a fresh temporary folder before the data module is made.
+#include "GeneralDM.h"
+#include "Help.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+inline QApplication& TestApp() {
+    static int Argc = 1;
+    static char Arg0[] = "test_app";
+    static char* Argv[] = {Arg0, nullptr};
+    static QApplication Instance(Argc, Argv);
+    return Instance;
+}
+
+class AppFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TestApp();
+        ASSERT_TRUE(ConfigDir.isValid());
+        setenv("XDG_CONFIG_HOME", ConfigDir.path().toLocal8Bit().constData(), 1);
+        HelpTopics.clear();
+        SetHelpHandler([this](QWidget*, int Topic) { HelpTopics.push_back(Topic); });
+        DM = std::make_unique<TGeneralDM>();
+    }
+    void TearDown() override {
+        DM.reset();
+        SetHelpHandler(nullptr);
+    }
+
+    QTemporaryDir ConfigDir;
+    std::unique_ptr<TGeneralDM> DM;
+    std::vector<int> HelpTopics;
+};

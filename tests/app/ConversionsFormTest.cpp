@@ -1,0 +1,385 @@
+#include "ConversionsForm.h"
+#include "AppTestHelper.h"
+#include "MixedText.h"
+
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+#include <cmath>
+
+using namespace zarn;
+
+namespace {
+
+class ConversionsFormTest : public AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        Form = std::make_unique<TConversionsForm>(*DM);
+        Form->resize(900, 500);
+        Form->show();
+        QApplication::setActiveWindow(Form.get()); // focus checks need an active window
+    }
+    void TearDown() override {
+        Form.reset();
+        AppFixture::TearDown();
+    }
+
+    int Row(bool FromSide, const QString& Name) const {
+        for (int R = 0; R < Form->RowCount(); ++R)
+            if (Form->CellText(FromSide, R, 0) == Name) return R;
+        ADD_FAILURE() << "no unit " << Name.toStdString();
+        return -1;
+    }
+    void Choose(TZarnMeasurement M, const QString& From, const QString& To) {
+        Form->LoadUnits(M);
+        Form->SelectRow(true, Row(true, From));
+        Form->SelectRow(false, Row(false, To));
+    }
+    void Type(const QString& Text) {
+        Form->Ui.FromValue->setFocus();
+        Form->Ui.FromValue->selectAll();
+        QTest::keyClicks(Form->Ui.FromValue, Text);
+    }
+    // Leaving the field reformats what was typed.
+    void Leave() { Q_EMIT Form->Ui.FromValue->editingFinished(); }
+    QString To() const { return Form->Ui.ToValue->text(); }
+    QString FromText() const { return Form->Ui.FromValue->text(); }
+
+    std::unique_ptr<TConversionsForm> Form;
+};
+
+} // namespace
+
+TEST_F(ConversionsFormTest, ExpressionConvertsAndIsReformattedWhenLeft) {
+    Choose(TZarnMeasurement::ectDistance, QStringLiteral("Feet"), QStringLiteral("Metres"));
+    Type(QStringLiteral("2*3.5"));
+    EXPECT_EQ(To(), QStringLiteral("2.1336"));
+    EXPECT_EQ(FromText(), QStringLiteral("2*3.5"));
+    EXPECT_DOUBLE_EQ(Form->FromValue(), 7.0);
+    Leave();
+    EXPECT_EQ(FromText(), QStringLiteral("7.0000"));
+    Type(QStringLiteral("2*(3+4)"));
+    EXPECT_DOUBLE_EQ(Form->FromValue(), 14.0);
+    EXPECT_EQ(To(), QStringLiteral("4.2672"));
+}
+
+TEST_F(ConversionsFormTest, ScaleMultipliesOrDividesBeforeConverting) {
+    Choose(TZarnMeasurement::ectDistance, QStringLiteral("Feet"), QStringLiteral("Metres"));
+    Type(QStringLiteral("1"));
+    struct {
+        int S1, S2;
+        const char* Expected;
+    } const Cases[] = {{1, 50, "15.2400"}, {50, 1, "0.0061"}, {2, 4, "0.6096"}, {1, 1, "0.3048"}};
+    for (const auto& C : Cases) {
+        Form->Ui.Scale1->setValue(C.S1);
+        Form->Ui.Scale2->setValue(C.S2);
+        EXPECT_EQ(To(), QString::fromLatin1(C.Expected)) << C.S1 << ":" << C.S2;
+    }
+    Form->Ui.Scale2->setValue(50);
+    QTest::mouseClick(Form->Ui.ResetScaleBtn, Qt::LeftButton);
+    EXPECT_EQ(Form->Ui.Scale2->value(), 1);
+    EXPECT_EQ(To(), QStringLiteral("0.3048"));
+}
+
+TEST_F(ConversionsFormTest, EachSwapForm) {
+    struct {
+        const char* Name;
+        void (TConversionsForm::*Swap)();
+        const char* FromUnit;
+        const char* ToUnit;
+        double FromValue;
+        const char* ToText;
+        int Scale1, Scale2;
+    } const Cases[] = {
+        // 2 ft at 1:2 is 1.2192 m; swapping all gives 1.2192 m at 2:1, which is 2 ft.
+        {"units and values", &TConversionsForm::SwapUnitsAndValues, "Metres", "Feet", 1.2192,
+         "2.0000", 2, 1},
+        {"units only", &TConversionsForm::SwapUnitsOnly, "Metres", "Feet", 2.0, "13.1234", 1, 2},
+        {"values only", &TConversionsForm::SwapValuesOnly, "Feet", "Metres", 1.2192, "0.1858", 2,
+         1},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        Choose(TZarnMeasurement::ectDistance, QStringLiteral("Feet"), QStringLiteral("Metres"));
+        Form->Ui.Scale1->setValue(1);
+        Form->Ui.Scale2->setValue(2);
+        Type(QStringLiteral("2"));
+        ASSERT_EQ(To(), QStringLiteral("1.2192"));
+        (Form.get()->*C.Swap)();
+        EXPECT_EQ(Form->CellText(true, Form->SelectedRow(true), 0),
+                  QString::fromLatin1(C.FromUnit));
+        EXPECT_EQ(Form->CellText(false, Form->SelectedRow(false), 0),
+                  QString::fromLatin1(C.ToUnit));
+        EXPECT_NEAR(Form->FromValue(), C.FromValue, 1e-12);
+        EXPECT_EQ(To(), QString::fromLatin1(C.ToText));
+        EXPECT_EQ(Form->Ui.Scale1->value(), C.Scale1);
+        EXPECT_EQ(Form->Ui.Scale2->value(), C.Scale2);
+    }
+}
+
+TEST_F(ConversionsFormTest, GoToSIUnitSelectsBoldIndexZeroRow) {
+    Choose(TZarnMeasurement::ectDistance, QStringLiteral("Feet"), QStringLiteral("Inches"));
+    QTest::mouseClick(Form->Ui.FromSIBtn, Qt::LeftButton);
+    QTest::mouseClick(Form->Ui.ToSIBtn, Qt::LeftButton);
+    for (bool FromSide : {true, false}) {
+        EXPECT_EQ(Form->SelectedUnit(FromSide), 0);
+        EXPECT_EQ(Form->CellText(FromSide, Form->SelectedRow(FromSide), 0),
+                  QStringLiteral("Metres"));
+    }
+    EXPECT_TRUE(Form->Ui.ToGrid->hasFocus());
+    auto* Model = static_cast<QStandardItemModel*>(Form->Ui.FromGrid->model());
+    for (int R = 0; R < Model->rowCount(); ++R)
+        EXPECT_EQ(Model->item(R, 0)->font().bold(),
+                  Model->item(R, 2)->text() == QStringLiteral("0"))
+            << Model->item(R, 0)->text().toStdString();
+}
+
+TEST_F(ConversionsFormTest, SearchFindsMatchesInSortedOrderAndStartsOverAfterTheLast) {
+    Form->LoadUnits(TZarnMeasurement::ectDistance);
+    std::vector<int> Expected;
+    for (int R = 0; R < Form->RowCount(); ++R)
+        if (Form->CellText(true, R, 0).contains(QStringLiteral("naut"), Qt::CaseInsensitive))
+            Expected.push_back(R);
+    ASSERT_GE(Expected.size(), 2u);
+    Form->Ui.FromSearch->setText(QStringLiteral("NAUT"));
+    QTest::mouseClick(Form->Ui.FromSearchBtn, Qt::LeftButton);
+    EXPECT_EQ(Form->SelectedRow(true), Expected[0]);
+    QTest::mouseClick(Form->Ui.FromSearchBtn, Qt::LeftButton);
+    EXPECT_EQ(Form->SelectedRow(true), Expected[1]);
+    for (std::size_t I = 2; I < Expected.size(); ++I)
+        QTest::mouseClick(Form->Ui.FromSearchBtn, Qt::LeftButton);
+    QTest::mouseClick(Form->Ui.FromSearchBtn, Qt::LeftButton); // none left
+    QTest::mouseClick(Form->Ui.FromSearchBtn, Qt::LeftButton); // from the top again
+    EXPECT_EQ(Form->SelectedRow(true), Expected[0]);
+}
+
+TEST_F(ConversionsFormTest, SearchReachesAbbreviationsAndIndicesAfterNames) {
+    Form->LoadUnits(TZarnMeasurement::ectDistance);
+    // "nmi" is no name, only an abbreviation; the first hit is the first row carrying it.
+    Form->Ui.ToSearch->setText(QStringLiteral("nmi"));
+    QTest::mouseClick(Form->Ui.ToSearchBtn, Qt::LeftButton);
+    const int Row = Form->SelectedRow(false);
+    ASSERT_GE(Row, 0);
+    EXPECT_EQ(Form->CellText(false, Row, 1), QStringLiteral("nmi"));
+    for (int R = 0; R < Row; ++R)
+        EXPECT_FALSE(Form->CellText(false, R, 1).contains(QStringLiteral("nmi")));
+    // Digits alone match the hidden index column.
+    Form->Ui.ToSearch->setText(QStringLiteral("122"));
+    QTest::mouseClick(Form->Ui.ToSearchBtn, Qt::LeftButton);
+    EXPECT_EQ(Form->SelectedUnit(false), 122);
+}
+
+TEST_F(ConversionsFormTest, TypingInAGridStartsAnIncrementalSearch) {
+    Form->LoadUnits(TZarnMeasurement::ectDistance);
+    Form->Ui.FromGrid->setFocus();
+    QTest::keyClick(Form->Ui.FromGrid, Qt::Key_Y);
+    EXPECT_EQ(Form->Ui.FromSearch->text(), QStringLiteral("y"));
+    QTest::keyClicks(Form->Ui.FromSearch, QStringLiteral("ard"));
+    EXPECT_TRUE(
+        Form->CellText(true, Form->SelectedRow(true), 0).startsWith(QStringLiteral("Yard")));
+}
+
+TEST_F(ConversionsFormTest, HidingSelectsTheRowAboveExceptInRowZero) {
+    Form->LoadUnits(TZarnMeasurement::ectDistance);
+    const int Count = Form->RowCount();
+    const QString Last = Form->CellText(true, Count - 1, 0);
+    const QString First = Form->CellText(true, 0, 0);
+    Form->SelectRow(true, Count - 1);
+    QTest::mouseClick(Form->Ui.FromHideBtn, Qt::LeftButton);
+    EXPECT_EQ(Form->RowCount(), Count - 1);
+    EXPECT_EQ(Form->SelectedRow(true), Count - 2);
+    Form->SelectRow(false, 0);
+    QTest::mouseClick(Form->Ui.ToHideBtn, Qt::LeftButton);
+    EXPECT_EQ(Form->RowCount(), Count - 2);
+    EXPECT_EQ(Form->SelectedRow(false), 0);
+    EXPECT_NE(Form->CellText(false, 0, 0), First);
+    EXPECT_TRUE(Form->Ui.NoUnitsLbl->text().contains(QStringLiteral(" (2) in 40 Measurements")));
+    // Showing hidden units lists both again.
+    QTest::mouseClick(Form->Ui.ToggleHideBtn, Qt::LeftButton);
+    EXPECT_EQ(Form->Ui.ToggleHideBtn->text(), QStringLiteral("Hide Hidden"));
+    EXPECT_EQ(Form->RowCount(), Count);
+    EXPECT_EQ(Form->CellText(true, Count - 1, 0), Last);
+    QTest::mouseClick(Form->Ui.ToggleHideBtn, Qt::LeftButton);
+    EXPECT_EQ(Form->Ui.ToggleHideBtn->text(), QStringLiteral("Show Hidden"));
+    EXPECT_EQ(Form->RowCount(), Count - 2);
+}
+
+TEST_F(ConversionsFormTest, FewerDecimalsKeepTheFullValue) {
+    Choose(TZarnMeasurement::ectDistance, QStringLiteral("Feet"), QStringLiteral("Inches"));
+    Form->SetDecimals(2);
+    EXPECT_EQ(DM->DefFormatter.GetFloatSettings()->GetDecimalPlaces(), 2);
+    Type(QStringLiteral("1/3"));
+    Leave();
+    EXPECT_EQ(FromText(), QStringLiteral("0.33"));
+    EXPECT_DOUBLE_EQ(Form->FromValue(), 1.0 / 3.0);
+    EXPECT_EQ(To(), QStringLiteral("4.00"));
+    Form->Ui.DecimalPlacesSE->setValue(6);
+    EXPECT_EQ(FromText(), QStringLiteral("0.333333"));
+}
+
+TEST_F(ConversionsFormTest, FailedConversionShowsErrorThenRecovers) {
+    Choose(TZarnMeasurement::ectFuelConsumption, QStringLiteral("Litres per 100 Kilometres"),
+           QStringLiteral("Kilometres per Litre"));
+    Type(QStringLiteral("0"));
+    EXPECT_TRUE(Form->Error());
+    EXPECT_EQ(To(), QStringLiteral("<< Error >>"));
+    EXPECT_TRUE(Form->ConversionText(false).contains(QStringLiteral("<< Error >>")));
+    Type(QStringLiteral("5"));
+    EXPECT_FALSE(Form->Error());
+    EXPECT_EQ(To(), QStringLiteral("20.0000"));
+}
+
+TEST_F(ConversionsFormTest, AnyTypedTextIsSafe) {
+    Choose(TZarnMeasurement::ectDistance, QStringLiteral("Feet"), QStringLiteral("Metres"));
+    for (const char* Text : {"abc", ")(", "1/0", "1e999999", "sqrt(-1)", "", "   ", "9^9^9^9"}) {
+        Type(QString::fromLatin1(Text));
+        Leave();
+        EXPECT_TRUE(std::isfinite(Form->FromValue())) << Text;
+    }
+}
+
+TEST_F(ConversionsFormTest, CopyWithNamesOrAbbreviationsAndScale) {
+    Choose(TZarnMeasurement::ectDistance, QStringLiteral("Feet"), QStringLiteral("Metres"));
+    Type(QStringLiteral("2"));
+    Leave();
+    const QString FromAbbrev = Form->CellText(true, Form->SelectedRow(true), 1);
+    const QString ToAbbrev = Form->CellText(false, Form->SelectedRow(false), 1);
+    ASSERT_FALSE(FromAbbrev.isEmpty());
+    QTest::mouseClick(Form->Ui.CopyBtn, Qt::LeftButton);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("2.0000 Feet = 0.6096 Metres"));
+    Form->CopyConversion(true);
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              QStringLiteral("2.0000 ") + FromAbbrev + QStringLiteral(" = 0.6096 ") + ToAbbrev);
+    Form->Ui.Scale1->setValue(2);
+    Form->CopyConversion(false);
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              QStringLiteral("2.0000 Feet = 0.3048 Metres (Scale 2:1)"));
+}
+
+TEST_F(ConversionsFormTest, CopyWithAbbrevFallsBackToNameWhereThereIsNone) {
+    // Look through all measurements for a unit without an abbreviation.
+    for (int M = 0; M < MeasurementCount; ++M) {
+        Form->LoadUnits(static_cast<TZarnMeasurement>(M));
+        for (int R = 0; R < Form->RowCount(); ++R) {
+            if (!Form->CellText(true, R, 1).isEmpty()) continue;
+            Form->SelectRow(true, R);
+            const QString Text = Form->ConversionText(true);
+            EXPECT_TRUE(Text.contains(QStringLiteral(" ") + Form->CellText(true, R, 0) +
+                                      QStringLiteral(" = ")))
+                << Text.toStdString();
+            return;
+        }
+    }
+    GTEST_SKIP() << "every unit has an abbreviation";
+}
+
+TEST_F(ConversionsFormTest, ClearResetsValueDecimalsScaleAndUnits) {
+    Choose(TZarnMeasurement::ectDistance, QStringLiteral("Feet"), QStringLiteral("Inches"));
+    Form->SetDecimals(2);
+    Form->Ui.Scale2->setValue(9);
+    Type(QStringLiteral("42"));
+    QTest::mouseClick(Form->Ui.ClearBtn, Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(Form->FromValue(), 1.0);
+    EXPECT_EQ(Form->Ui.DecimalPlacesSE->value(), 4);
+    EXPECT_EQ(Form->Ui.Scale2->value(), 1);
+    EXPECT_EQ(Form->SelectedUnit(true), 0);
+    EXPECT_EQ(Form->SelectedUnit(false), 0);
+    EXPECT_EQ(To(), QStringLiteral("1.0000"));
+}
+
+TEST_F(ConversionsFormTest, PopupCalculatorHandsItsValueBackOnlyWhenAccepted) {
+    Choose(TZarnMeasurement::ectDistance, QStringLiteral("Feet"), QStringLiteral("Metres"));
+    Type(QStringLiteral("3"));
+    double Seen = 0;
+    bool Accept = true;
+    Form->PopupCalculatorHook = [&](QWidget*, double& Value, int, int) {
+        Seen = Value;
+        DM->DefFormatter.GetFloatSettings()->SetDecimalPlaces(1);
+        Value = 10;
+        return Accept;
+    };
+    QTest::mouseClick(Form->Ui.CalcBtn, Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(Seen, 3.0);
+    EXPECT_DOUBLE_EQ(Form->FromValue(), 10.0);
+    EXPECT_EQ(Form->Ui.DecimalPlacesSE->value(), 1);
+    EXPECT_EQ(To(), QStringLiteral("3.0"));
+    Accept = false;
+    QTest::mouseClick(Form->Ui.CalcBtn, Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(Form->FromValue(), 10.0);
+    EXPECT_EQ(DM->DefFormatter.GetFloatSettings()->GetDecimalPlaces(), 1);
+}
+
+TEST_F(ConversionsFormTest, HelpButtonsOpenWindowAndMeasurementTopics) {
+    Form->LoadUnits(TZarnMeasurement::ectDistance);
+    QTest::mouseClick(Form->Ui.HelpBtn, Qt::LeftButton);
+    QTest::mouseClick(Form->Ui.UnitHelpBtn, Qt::LeftButton);
+    Form->LoadUnits(TZarnMeasurement::ectTemperature);
+    QTest::mouseClick(Form->Ui.UnitHelpBtn, Qt::LeftButton);
+    EXPECT_EQ(HelpTopics, (std::vector<int>{10300, 50100, 50000}));
+}
+
+TEST_F(ConversionsFormTest, AbbreviationColumnToggles) {
+    Form->LoadUnits(TZarnMeasurement::ectDistance);
+    EXPECT_FALSE(Form->Ui.FromGrid->isColumnHidden(1));
+    QTest::mouseClick(Form->Ui.ShowAbbrevBtn, Qt::LeftButton);
+    EXPECT_FALSE(DM->Prefs().ShowAbbrev);
+    EXPECT_EQ(Form->Ui.ShowAbbrevBtn->text(), QStringLiteral("Show Abbrev"));
+    EXPECT_TRUE(Form->Ui.FromGrid->isColumnHidden(1));
+    EXPECT_TRUE(Form->Ui.ToGrid->isColumnHidden(1));
+    QTest::mouseClick(Form->Ui.ShowAbbrevBtn, Qt::LeftButton);
+    EXPECT_FALSE(Form->Ui.ToGrid->isColumnHidden(1));
+}
+
+TEST_F(ConversionsFormTest, MixedUnitTextIsReadJoinedAndWrittenBack) {
+    struct {
+        TZarnMeasurement Measurement;
+        int Unit;
+        const char* Text;
+        double Value;
+    } const Cases[] = {
+        {TZarnMeasurement::ectDistance, 122, "5' 6\"", 5.5},
+        {TZarnMeasurement::ectMass, 78, "1 2 8", 1.0 + 2.0 / 14 + 8.0 / 224},
+        {TZarnMeasurement::ectTime, 65, "1 12 0 0", 1.5},
+        {TZarnMeasurement::ectAngleSize, 24, "10 30 36", 10.51},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Text);
+        Form->LoadUnits(C.Measurement);
+        int Mixed = -1;
+        for (int R = 0; R < Form->RowCount(); ++R)
+            if (Form->CellText(true, R, 2) == QString::number(C.Unit)) Mixed = R;
+        ASSERT_GE(Mixed, 0);
+        Form->SelectRow(true, Mixed);
+        Form->SelectRow(false, Mixed);
+        EXPECT_TRUE(Form->FromIsMixed());
+        Type(QString::fromLatin1(C.Text));
+        EXPECT_NEAR(Form->FromValue(), C.Value, 1e-12);
+        // The same mixed unit on both sides: the To field shows the writer's text.
+        const QString Written =
+            QStr(*MixedValueToText(DM->Converter, C.Measurement, C.Unit, C.Value));
+        EXPECT_EQ(To(), Written);
+        Leave();
+        EXPECT_EQ(FromText(), Written);
+        EXPECT_NEAR(Form->FromValue(), C.Value, 1e-12);
+    }
+}
+
+TEST_F(ConversionsFormTest, FeetAndInchesToInches) {
+    Form->LoadUnits(TZarnMeasurement::ectDistance);
+    int Mixed = -1;
+    for (int R = 0; R < Form->RowCount(); ++R)
+        if (Form->CellText(true, R, 2) == QStringLiteral("122")) Mixed = R;
+    ASSERT_GE(Mixed, 0);
+    Form->SelectRow(true, Mixed);
+    Form->SelectRow(false, Row(false, QStringLiteral("Inches")));
+    Type(QStringLiteral("5' 6\""));
+    EXPECT_DOUBLE_EQ(Form->FromValue(), 5.5);
+    EXPECT_EQ(To(), QStringLiteral("66.0000"));
+}
