@@ -47,6 +47,8 @@ public:
     double Convert(double Value, int InUnit, int OutUnit);
 
     const TZarnUnitResources& Resources() const { return *FResources; }
+    // For adding the names of further languages.
+    TZarnUnitResources& Resources() { return *FResources; }
     const TZarnUnitRow& Row(int Unit) const { return FRows[static_cast<std::size_t>(Unit)]; }
 
     TGetTextEvent OnGetUnitName;

@@ -205,6 +205,17 @@ TEST(BaseConversion, ResourcesFallBackToInternationalText) {
     EXPECT_EQ(Own.GetAbbrev(TZarnLanguage::elPolish, 4), "s");
 }
 
+TEST(BaseConversion, FurtherLanguagesShowTheirOwnNames) {
+    TLenConversion C;
+    C.Resources().AddName(3, TZarnLanguage::elGerman, "Zoll");
+    C.SetLanguage(TZarnLanguage::elGerman);
+    EXPECT_EQ(C.GetUnit(3), "Zoll");
+    EXPECT_EQ(C.GetUnit(6), "Feet / Zoll");
+    EXPECT_EQ(C.UnitList(true)[3].Text, "Zoll");
+    C.SetLanguage(TZarnLanguage::elEnglishUS);
+    EXPECT_EQ(C.GetUnit(3), "Inches");
+}
+
 TEST(BaseConversion, SetLanguageFiresOnlyOnChangeAndHandlerMayReplace) {
     TLenConversion C;
     int Fired = 0;
