@@ -1,0 +1,71 @@
+#include "Commands.h"
+
+#include "CliErrors.h"
+#include "Output.h"
+#include "UnitLookup.h"
+
+#include <istream>
+#include <ostream>
+
+namespace zarn::cli {
+
+std::string EvalLine(Engine& TheEngine, const std::string& Expression, bool Json) {
+    if (Expression.find_first_not_of(" \t") == std::string::npos)
+        throw UsageError("the expression is empty");
+    const double Value = TheEngine.Evaluate(Expression);
+    const std::string Text = TheEngine.NumberText(Value);
+    if (!Json) return Text;
+    return "{\"input\":{\"text\":" + JsonString(Expression) +
+           "},\"result\":{\"value\":" + JsonNumber(Value) + ",\"text\":" + JsonString(Text) + "}}";
+}
+
+int EvalBatch(Engine& TheEngine, std::istream& In, std::ostream& Out) {
+    int Exit = ExitOk;
+    std::string Line;
+    while (std::getline(In, Line)) {
+        if (!Line.empty() && Line.back() == '\r') Line.pop_back();
+        try {
+            Out << EvalLine(TheEngine, Line, false) << '\n';
+        } catch (const UsageError& E) {
+            Out << "error: " << E.what() << '\n';
+            Exit = ExitUsage;
+        } catch (const Failure& E) {
+            Out << "error: " << E.what() << '\n';
+            if (Exit == ExitOk) Exit = ExitFailure;
+        }
+    }
+    return Exit;
+}
+
+void List(Engine& TheEngine, const std::string& Measurement, bool Json, std::ostream& Out) {
+    TZarnUnitConversion& Converter = TheEngine.Converter();
+    std::string Text = Json ? "[" : "";
+    if (Measurement.empty()) {
+        for (int Code = 0; Code < MeasurementCount; ++Code) {
+            const std::string Name =
+                Converter.GetMeasurementName(static_cast<TZarnMeasurement>(Code));
+            if (Json)
+                Text += std::string(Code ? "," : "") + "{\"code\":" + std::to_string(Code) +
+                        ",\"name\":" + JsonString(Name) + "}";
+            else
+                Text += std::to_string(Code) + "\t" + Name + "\n";
+        }
+    } else {
+        UnitLookup Lookup(Converter);
+        TZarnTableConversion& Family = Converter.ConversionClass(Lookup.Measurement(Measurement));
+        for (int Unit = 0; Unit < Family.NoUnits(); ++Unit) {
+            const std::string Name = Family.GetUnit(Unit);
+            const std::string Abbrev = Family.GetAbbrev(Unit);
+            if (Json)
+                Text += std::string(Unit ? "," : "") + "{\"index\":" + std::to_string(Unit) +
+                        ",\"name\":" + JsonString(Name) +
+                        ",\"abbreviation\":" + JsonString(Abbrev) + "}";
+            else
+                Text += std::to_string(Unit) + "\t" + Name + "\t" + Abbrev + "\n";
+        }
+    }
+    if (Json) Text += "]\n";
+    Out << Text;
+}
+
+} // namespace zarn::cli

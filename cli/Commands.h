@@ -1,0 +1,20 @@
+#pragma once
+// The eval and list commands.
+#include "Engine.h"
+
+#include <iosfwd>
+#include <string>
+
+namespace zarn::cli {
+
+// The result line of one expression (JSON object with Json). Throws UsageError or Failure.
+std::string EvalLine(Engine& TheEngine, const std::string& Expression, bool Json);
+
+// One expression per line in, one result line out; "error: MESSAGE" for a failing line.
+// Returns the exit code.
+int EvalBatch(Engine& TheEngine, std::istream& In, std::ostream& Out);
+
+// The 40 measurements, or the units of the one Measurement names (empty: all measurements).
+void List(Engine& TheEngine, const std::string& Measurement, bool Json, std::ostream& Out);
+
+} // namespace zarn::cli

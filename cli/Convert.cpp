@@ -1,0 +1,174 @@
+#include "Convert.h"
+
+#include "CliErrors.h"
+#include "MixedUnits.h"
+#include "Output.h"
+
+#include <charconv>
+#include <cmath>
+#include <istream>
+#include <ostream>
+
+namespace zarn::cli {
+
+namespace {
+
+bool ReadPositive(std::string_view Text, double& Value) {
+    const auto Result = std::from_chars(Text.data(), Text.data() + Text.size(), Value);
+    return Result.ec == std::errc() && Result.ptr == Text.data() + Text.size() && Value > 0 &&
+           std::isfinite(Value);
+}
+
+std::string Trimmed(const std::string& Text) {
+    const auto First = Text.find_first_not_of(" \t");
+    if (First == std::string::npos) return {};
+    return Text.substr(First, Text.find_last_not_of(" \t") - First + 1);
+}
+
+} // namespace
+
+std::pair<double, double> ParseScale(const std::string& Text) {
+    const auto Colon = Text.find(':');
+    double A = 0;
+    double B = 0;
+    if (Colon == std::string::npos || !ReadPositive(std::string_view(Text).substr(0, Colon), A) ||
+        !ReadPositive(std::string_view(Text).substr(Colon + 1), B))
+        throw UsageError("--scale needs A:B with two positive numbers, not '" + Text + "'");
+    return {A, B};
+}
+
+Conversion::Conversion(Engine& TheEngine, ConvertOptions Options, std::ostream& Notes)
+    : FEngine(TheEngine), FOptions(std::move(Options)), FNotes(Notes),
+      FLookup(TheEngine.Converter()) {
+    if (FOptions.Scale) {
+        const Extended Factor =
+            static_cast<Extended>(FOptions.Scale->second) / FOptions.Scale->first;
+        FScaleFactor = static_cast<double>(Factor);
+    }
+    if (!FOptions.Measurement.empty())
+        FDefaultMeasurement = FLookup.Measurement(FOptions.Measurement);
+}
+
+std::optional<TZarnMeasurement> Conversion::MeasurementOf(const std::string& Text) {
+    if (Text.empty()) return FDefaultMeasurement;
+    if (Text != FLastMeasurementText || FLastMeasurementText.empty()) {
+        FLastMeasurement = FLookup.Measurement(Text);
+        FLastMeasurementText = Text;
+    }
+    return FLastMeasurement;
+}
+
+void Conversion::NoteShared(TZarnMeasurement Measurement, const std::string& Text,
+                            const UnitMatch& Match) {
+    if (Match.Others.empty()) return;
+    if (!FNoted.insert({static_cast<int>(Measurement), Text}).second) return;
+    const auto& Names = FLookup.Names(Measurement);
+    std::string Note = "note: '" + Text + "' is taken as " +
+                       Names[static_cast<std::size_t>(Match.Index)] + " (#" +
+                       std::to_string(Match.Index) + "); it also names";
+    bool First = true;
+    for (int Other : Match.Others) {
+        Note += First ? " " : ", ";
+        First = false;
+        Note += Names[static_cast<std::size_t>(Other)] + " (#" + std::to_string(Other) + ")";
+    }
+    FNotes << Note << '\n';
+}
+
+std::string Conversion::UnitText(TZarnMeasurement Measurement, int Unit) {
+    TZarnTableConversion& Family = FEngine.Converter().ConversionClass(Measurement);
+    if (FOptions.Abbrev) {
+        std::string Abbrev = Family.GetAbbrev(Unit);
+        if (!Abbrev.empty()) return Abbrev;
+    }
+    return Family.GetUnit(Unit);
+}
+
+std::string Conversion::Run(const std::string& MeasurementText, const std::string& Value,
+                            const std::string& From, const std::string& To) {
+    const ResolvedPair Pair = FLookup.Resolve(MeasurementOf(MeasurementText), From, To);
+    const TZarnMeasurement M = Pair.Measurement;
+    NoteShared(M, From, Pair.From);
+    NoteShared(M, To, Pair.To);
+    TZarnUnitConversion& Converter = FEngine.Converter();
+    const bool FromMixed = IsMixed(Converter, M, Pair.From.Index);
+    const bool ToMixed = IsMixed(Converter, M, Pair.To.Index);
+
+    if (Trimmed(Value).empty()) throw UsageError("the value is empty");
+    const double Input =
+        FromMixed ? ReadMixed(Converter, M, Pair.From.Index, Value) : FEngine.Evaluate(Value);
+    double Result = 0;
+    try {
+        Result = Converter.DoConversion(M, Pair.From.Index, Pair.To.Index, Input * FScaleFactor);
+    } catch (const std::exception& E) {
+        throw Failure(E.what());
+    }
+    const std::string ResultText =
+        ToMixed ? WriteMixed(Converter, M, Pair.To.Index, Result) : FEngine.NumberText(Result);
+    if (!FOptions.Line && !FOptions.Json) return ResultText;
+
+    const std::string InputText =
+        FromMixed ? WriteMixed(Converter, M, Pair.From.Index, Input) : FEngine.NumberText(Input);
+    if (FOptions.Line) {
+        std::string Line = InputText + " " + UnitText(M, Pair.From.Index) + " = " + ResultText +
+                           " " + UnitText(M, Pair.To.Index);
+        if (FOptions.Scale && FScaleFactor != 1)
+            Line += " (Scale " + ShortestText(FOptions.Scale->first) + ":" +
+                    ShortestText(FOptions.Scale->second) + ")";
+        return Line;
+    }
+    TZarnTableConversion& Family = Converter.ConversionClass(M);
+    const auto UnitJson = [&](int Unit) {
+        return "{\"index\":" + std::to_string(Unit) +
+               ",\"name\":" + JsonString(Family.GetUnit(Unit)) +
+               ",\"abbreviation\":" + JsonString(Family.GetAbbrev(Unit)) + "}";
+    };
+    std::string Json =
+        "{\"measurement\":{\"code\":" + std::to_string(static_cast<int>(M)) +
+        ",\"name\":" + JsonString(Converter.GetMeasurementName(M, FEngine.Language())) +
+        "},\"from\":" + UnitJson(Pair.From.Index) + ",\"to\":" + UnitJson(Pair.To.Index) +
+        ",\"input\":{\"value\":" + JsonNumber(Input) + ",\"text\":" + JsonString(InputText) + "}";
+    if (FOptions.Scale)
+        Json += ",\"scale\":[" + JsonNumber(FOptions.Scale->first) + "," +
+                JsonNumber(FOptions.Scale->second) + "]";
+    Json += ",\"result\":{\"value\":" + JsonNumber(Result) + ",\"text\":" + JsonString(ResultText) +
+            "}}";
+    return Json;
+}
+
+int Conversion::RunBatch(std::istream& In, std::ostream& Out) {
+    int Exit = ExitOk;
+    std::string Line;
+    std::string Fields[4];
+    while (std::getline(In, Line)) {
+        if (!Line.empty() && Line.back() == '\r') Line.pop_back();
+        try {
+            std::size_t Start = 0;
+            int Count = 0;
+            for (; Count < 4; ++Count) {
+                const auto Tab = Line.find('\t', Start);
+                if (Count < 3 && Tab == std::string::npos) break;
+                if (Count == 3 && Tab != std::string::npos) {
+                    Count = 5; // too many fields
+                    break;
+                }
+                Fields[Count].assign(Line, Start,
+                                     Tab == std::string::npos ? std::string::npos : Tab - Start);
+                Start = Tab + 1;
+            }
+            if (Count != 4)
+                throw UsageError("malformed line: expected MEASUREMENT<TAB>VALUE<TAB>FROM<TAB>TO");
+            Out << Run(Trimmed(Fields[0]), Fields[1], Trimmed(Fields[2]), Trimmed(Fields[3]))
+                << '\n';
+        } catch (const UsageError& E) {
+            Out << "error: " << E.what() << '\n';
+            Exit = ExitUsage;
+        } catch (const Failure& E) {
+            Out << "error: " << E.what() << '\n';
+            if (Exit == ExitOk) Exit = ExitFailure;
+        }
+    }
+    return Exit;
+}
+
+} // namespace zarn::cli

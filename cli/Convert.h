@@ -1,0 +1,54 @@
+#pragma once
+// One conversion from texts to the output line, and the batch of them read from a stream.
+#include "Engine.h"
+#include "UnitLookup.h"
+
+#include <iosfwd>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+
+namespace zarn::cli {
+
+struct ConvertOptions {
+    std::string Measurement; // -m; empty when not given
+    bool Line = false;
+    bool Abbrev = false;
+    bool Json = false;
+    std::optional<std::pair<double, double>> Scale; // A:B
+};
+
+// "A:B" with two positive numbers; else UsageError.
+std::pair<double, double> ParseScale(const std::string& Text);
+
+class Conversion {
+public:
+    Conversion(Engine& TheEngine, ConvertOptions Options, std::ostream& Notes);
+
+    // The output line (without its newline). MeasurementText empty means -m or none.
+    // Throws UsageError or Failure.
+    std::string Run(const std::string& MeasurementText, const std::string& Value,
+                    const std::string& From, const std::string& To);
+
+    // Lines "MEASUREMENT\tVALUE\tFROM\tTO" in, one output line per input line; a failing
+    // line gives "error: MESSAGE". Returns the exit code.
+    int RunBatch(std::istream& In, std::ostream& Out);
+
+private:
+    std::optional<TZarnMeasurement> MeasurementOf(const std::string& Text);
+    void NoteShared(TZarnMeasurement Measurement, const std::string& Text, const UnitMatch& Match);
+    std::string UnitText(TZarnMeasurement Measurement, int Unit);
+
+    Engine& FEngine;
+    ConvertOptions FOptions;
+    std::ostream& FNotes;
+    UnitLookup FLookup;
+    double FScaleFactor = 1;
+    std::optional<TZarnMeasurement> FDefaultMeasurement;
+    std::string FLastMeasurementText; // the batch repeats names; read each once in a row
+    TZarnMeasurement FLastMeasurement{};
+    std::set<std::pair<int, std::string>> FNoted;
+};
+
+} // namespace zarn::cli

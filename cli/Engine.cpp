@@ -1,0 +1,69 @@
+#include "Engine.h"
+
+#include "CliErrors.h"
+#include "Output.h"
+#include "foundation/Errors.h"
+#include "platform/FormatRecord.h"
+
+namespace zarn::cli {
+
+namespace {
+
+// Runs before the formatter is built, so that its regional copy is already the chosen record.
+const FormatOptions& ChooseRegionalSettings(const FormatOptions& Options) {
+    if (Options.Locale)
+        SetSystemFormatSettings(LocaleFormatSettings(""));
+    else
+        SetSystemFormatSettings(NeutralFormatSettings());
+    return Options;
+}
+
+} // namespace
+
+Engine::Engine(const FormatOptions& Format, const CalcOptions& Calc)
+    : FOptions(ChooseRegionalSettings(Format)) {
+    if (!FOptions.Locale)
+        FFormatter.GetFormatSettings()->SetFormatSettings(NeutralFormatSettings());
+    TZarnFloatSection& Float = *FFormatter.GetFloatSettings();
+    if (FOptions.Decimals) Float.SetDecimalPlaces(*FOptions.Decimals);
+    Float.SetShowThousands(FOptions.Thousands || FOptions.Lakh);
+    Float.SetLakhFormatting(FOptions.Lakh);
+    Float.SetTrimTrailingZeroes(FOptions.Trim);
+    Float.SetLeadingZeroes(FOptions.LeadingZeroes);
+    Float.SetBracketsForNegative(FOptions.Brackets);
+    if (FOptions.SciMin || FOptions.SciMax) {
+        Float.SetSciRange(true);
+        if (FOptions.SciMin) Float.SetSciMin(*FOptions.SciMin);
+        if (FOptions.SciMax) Float.SetSciMax(*FOptions.SciMax);
+    }
+    FConverter.SetFormatter(&FFormatter);
+    FConverter.SetLanguage(Language());
+
+    FCalculator.SetRadians(!Calc.Degrees);
+    FCalculator.SetPrecedence(!Calc.NoPrecedence);
+    FCalculator.SetPrefixFunctions(!Calc.PostfixFunctions);
+    FCalculator.SetIgnoreError(false);
+}
+
+double Engine::Evaluate(const std::string& Expression) {
+    TZarnCalcEngine& Calc = FCalculator.GetCalcEngine();
+    Extended Result = 0;
+    try {
+        Result = FCalculator.EvaluateStr(Expression);
+    } catch (const std::exception& E) {
+        throw Failure(E.what());
+    }
+    if (!Calc.GetLastError().empty()) throw Failure(Calc.GetLastError());
+    try {
+        return ToDouble(Result);
+    } catch (const std::exception& E) {
+        throw Failure(E.what());
+    }
+}
+
+std::string Engine::NumberText(double Value) const {
+    if (FOptions.UsesFormatter()) return FFormatter.DoubleToStr(Value);
+    return ShortestText(Value, SystemFormatSettings().DecimalSeparator);
+}
+
+} // namespace zarn::cli

@@ -1,0 +1,22 @@
+#pragma once
+// Runs the real kalvinor-cli binary: arguments, stdin text and extra environment in; stdout,
+// stderr and the exit code out. Streams go through temporary files, so no pipe can fill up.
+#include <string>
+#include <vector>
+
+namespace clitest {
+
+struct CliResult {
+    int Exit = -1;
+    std::string Out;
+    std::string Err;
+};
+
+CliResult RunCli(const std::vector<std::string>& Args, const std::string& Input = "",
+                 const std::vector<std::string>& ExtraEnv = {});
+
+// Splits a command line the way a shell would for plain words, '...' and "..." quoting and
+// backslash escapes.
+std::vector<std::string> SplitCommandLine(const std::string& Line);
+
+} // namespace clitest
