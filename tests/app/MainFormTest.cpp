@@ -4,6 +4,7 @@
 
 #include "platform/FormatRecord.h"
 
+#include <QClipboard>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStandardItemModel>
+#include <QTableView>
 #include <QTest>
 #include <QToolBox>
 
@@ -182,4 +184,33 @@ TEST_F(MainFormTest, CollapsedNavigationBarIsStored) {
     TMainForm Form(*DM);
     Start(Form);
     EXPECT_TRUE(Form.NavCollapsed());
+}
+
+TEST_F(MainFormTest, ConversionKeysRunTheirCommandsEvenInsideAField) {
+    TMainForm Form(*DM);
+    Start(Form);
+    QApplication::setActiveWindow(&Form);
+    TConversionsForm* Conv = Form.Conversions();
+    Conv->LoadUnits(TZarnMeasurement::ectDistance);
+    QLineEdit* From = Conv->Ui.FromValue;
+    From->setFocus();
+    From->selectAll();
+    QTest::keyClicks(From, QStringLiteral("3"));
+    From->selectAll();
+    QTest::keyClick(From, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), Conv->ConversionText(false));
+    // The key first moves the focus to the Copy button, which leaves (and reformats) the field.
+    EXPECT_TRUE(QApplication::clipboard()->text().startsWith(QStringLiteral("3.0000 ")))
+        << QApplication::clipboard()->text().toStdString();
+
+    Conv->SelectRow(false, 3);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3, Qt::ControlModifier);
+    EXPECT_EQ(Conv->SelectedRow(true), 3);
+    EXPECT_EQ(Conv->SelectedRow(false), 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, Qt::ControlModifier);
+    EXPECT_EQ(Conv->SelectedUnit(false), 0);
+    EXPECT_TRUE(Conv->Ui.ToGrid->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1, Qt::ControlModifier);
+    EXPECT_EQ(HelpTopics, (std::vector<int>{10300, 50100}));
 }
