@@ -4,6 +4,7 @@
 #include "GeneralDM.h"
 #include "Help.h"
 #include "MessageDialog.h"
+#include "ModuleForm.h"
 
 #include "platform/FormatRecord.h"
 
@@ -316,6 +317,8 @@ void TMainForm::DisplayForm(TAppModule Module) {
     if (Module == TAppModule::modConversions) {
         Conversions()->UpdateDecimals();
         Conversions()->Ui.FromValue->setFocus();
+    } else if (auto* Form = qobject_cast<TModuleForm*>(FormList[Slot])) {
+        Form->UpdateDecimals();
     }
 }
 
@@ -445,6 +448,8 @@ void TMainForm::UpdatePreferences() {
     Pal.setColor(QPalette::Base, FromWinColor(P.ReadOnlyColor));
     FMeasurementsLB->setPalette(Pal);
     if (TConversionsForm* Conv = Conversions()) Conv->UpdatePreferences();
+    for (QWidget* W : FormList)
+        if (auto* Form = qobject_cast<TModuleForm*>(W)) Form->UpdatePreferences();
 }
 
 // ---- keys ----------------------------------------------------------------------------------
@@ -524,8 +529,11 @@ bool TMainForm::eventFilter(QObject* Watched, QEvent* Event) {
     if (FCurrentModule == TAppModule::modConversions && Conversions() &&
         Conversions()->HandleKey(Key->key(), Key->modifiers()))
         return true;
+    auto* Module = qobject_cast<TModuleForm*>(ModuleForm(FCurrentModule));
+    if (Module && Module->HandleKey(Key->key(), Key->modifiers())) return true;
     if (Key->key() == Qt::Key_F1 && Key->modifiers() == Qt::NoModifier) {
-        ShowHelpTopic(this, HelpTopic);
+        const int Topic = Module && Module->HelpTopic() ? Module->HelpTopic() : HelpTopic;
+        ShowHelpTopic(this, Topic);
         return true;
     }
     return false;

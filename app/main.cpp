@@ -1,5 +1,6 @@
 #include "GeneralDM.h"
 #include "MainForm.h"
+#include "Modules.h"
 
 #include <QApplication>
 #include <QDir>
@@ -8,6 +9,7 @@ int main(int argc, char* argv[]) {
     QApplication App(argc, argv);
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     QApplication::setApplicationName(QStringLiteral("Kalvinor Pro"));
+    RegisterModules();
     // The data module lives before and after the main window.
     TGeneralDM DM;
     TMainForm MainForm(DM);

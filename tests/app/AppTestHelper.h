@@ -3,6 +3,7 @@
 // points the settings file into a fresh temporary folder before the data module is made.
 #include "GeneralDM.h"
 #include "Help.h"
+#include "Modules.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -17,6 +18,8 @@ inline QApplication& TestApp() {
     static char Arg0[] = "test_app";
     static char* Argv[] = {Arg0, nullptr};
     static QApplication Instance(Argc, Argv);
+    static const bool Registered = (RegisterModules(), true);
+    (void)Registered;
     return Instance;
 }
 

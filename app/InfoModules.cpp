@@ -1,0 +1,4 @@
+#include "Modules.h"
+
+// The information windows register here as they are built.
+void RegisterInfoModules() {}

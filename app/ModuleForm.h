@@ -1,0 +1,25 @@
+#pragma once
+// The common face of the module windows that the main window hosts: it refreshes them when
+// preferences, decimals or the language change, offers them the keys first, and opens their
+// help topic on F1.
+#include <QWidget>
+
+class TModuleForm : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+
+    // Hints, fonts and read-only colours from the preferences.
+    virtual void UpdatePreferences() {}
+    // The shared decimal places changed (windows with a decimals field).
+    virtual void UpdateDecimals() {}
+    virtual void UpdateLanguage() {}
+    // A key the main window did not take (Ctrl+C, Alt+L, Alt+H ...); true when handled.
+    virtual bool HandleKey(int Key, Qt::KeyboardModifiers Modifiers) {
+        Q_UNUSED(Key);
+        Q_UNUSED(Modifiers);
+        return false;
+    }
+    // The help topic F1 opens while this window shows; 0 for the main window's.
+    virtual int HelpTopic() const { return 0; }
+};

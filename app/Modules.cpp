@@ -1,0 +1,7 @@
+#include "Modules.h"
+
+void RegisterModules() {
+    RegisterToolModules();
+    RegisterPreferenceModules();
+    RegisterInfoModules();
+}

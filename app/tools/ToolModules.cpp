@@ -1,0 +1,4 @@
+#include "Modules.h"
+
+// The tool windows register here as they are built.
+void RegisterToolModules() {}
