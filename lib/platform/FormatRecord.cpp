@@ -83,9 +83,10 @@ TFormatSettings FromLocale(locale_t Loc, const std::string& Name) {
     if (!Dec.empty()) R.DecimalSeparator = Dec;
     // The C locale has no group separator; keep grouping visible with "," (or "." when the
     // decimal separator is already ",").
-    if (Thou.empty()) Thou = R.DecimalSeparator == "," ? "." : ",";
+    const bool CommaDecimal = R.DecimalSeparator == ",";
+    if (Thou.empty()) Thou = std::string(1, CommaDecimal ? '.' : ',');
     R.ThousandSeparator = Thou;
-    R.ListSeparator = R.DecimalSeparator == "," ? ";" : ",";
+    R.ListSeparator = std::string(1, CommaDecimal ? ';' : ',');
 
     std::string DateSep;
     std::string DFmt = Info(D_FMT);
