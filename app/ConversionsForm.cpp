@@ -1,5 +1,6 @@
 #include "ConversionsForm.h"
 
+#include "CalculatorForm.h"
 #include "GeneralDM.h"
 #include "Help.h"
 #include "MixedText.h"
@@ -62,6 +63,12 @@ TConversionsForm::TConversionsForm(TGeneralDM& DM, QWidget* Parent) : QWidget(Pa
     createMenus();
     createWidgets();
     createConnections();
+
+    PopupCalculatorHook = [this](QWidget* Parent, double& Value, int Left, int Top) {
+        const zarn::TZarnPrefValues& P = FDM.Prefs();
+        return PopupCalculator(Parent, FDM.ZarnCalculator, FDM.DefFormatter, Value, Left, Top,
+                               TCalculatorLook{P.HintState != 0, QStr(P.Font), P.FontSize});
+    };
 
     FFromValue = 1.0;
     UpdateFromValue();

@@ -1,5 +1,6 @@
 #include "ConversionsForm.h"
 #include "AppTestHelper.h"
+#include "CalculatorForm.h"
 #include "MixedText.h"
 
 #include <QClipboard>
@@ -9,6 +10,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <cmath>
@@ -382,4 +384,28 @@ TEST_F(ConversionsFormTest, FeetAndInchesToInches) {
     Type(QStringLiteral("5' 6\""));
     EXPECT_DOUBLE_EQ(Form->FromValue(), 5.5);
     EXPECT_EQ(To(), QStringLiteral("66.0000"));
+}
+
+TEST_F(ConversionsFormTest, CalcButtonOpensThePopupCalculatorAndTakesItsResult) {
+    Choose(TZarnMeasurement::ectDistance, QStringLiteral("Feet"), QStringLiteral("Metres"));
+    Type(QStringLiteral("10"));
+    // While the calculator runs modally: double what it shows, then take the result.
+    QTimer::singleShot(0, [] {
+        QWidget* Calc = QApplication::activeModalWidget();
+        ASSERT_NE(qobject_cast<TCalculatorForm*>(Calc), nullptr);
+        QTest::keyClicks(Calc, QStringLiteral("*2="));
+        QTest::keyClick(Calc, Qt::Key_F10); // Exit
+    });
+    QTest::mouseClick(Form->Ui.CalcBtn, Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(Form->FromValue(), 20.0);
+    EXPECT_EQ(To(), QStringLiteral("6.0960"));
+    // Cancel leaves the value alone.
+    QTimer::singleShot(0, [] {
+        QWidget* Calc = QApplication::activeModalWidget();
+        ASSERT_NE(Calc, nullptr);
+        QTest::keyClicks(Calc, QStringLiteral("+1="));
+        QTest::keyClick(Calc, Qt::Key_Escape);
+    });
+    QTest::mouseClick(Form->Ui.CalcBtn, Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(Form->FromValue(), 20.0);
 }
