@@ -124,6 +124,25 @@ TEST_F(EvaluateStr, FunctionWordsDoNotPassTheirTogglesOn) {
     EXPECT_FALSE(E.IsHyp());
 }
 
+TEST_F(EvaluateStr, MinusBeforeAConstantOrFunctionWordNegatesIt) {
+    struct Case {
+        const char* Text;
+        long double Value;
+    };
+    const Case Cases[] = {
+        {"-pi", -std::numbers::pi_v<long double>},
+        {"-sqrt(4)", -2},
+        {"-sqrt 4 + 1", -1},
+        {"2*-sqrt(9)", -6},
+        {"-exp(0)", -1},
+        {"5-sqrt(4)", 3}, // a real subtraction stays one
+        {"-(2)", -2},
+    };
+    for (const Case& C : Cases)
+        EXPECT_NEAR(static_cast<double>(E.EvaluateStr(C.Text)), static_cast<double>(C.Value), 1e-12)
+            << C.Text;
+}
+
 TEST_F(EvaluateStr, UnrecognisedWords) {
     struct WordCase {
         const char* Text;
