@@ -272,12 +272,24 @@ void TZarnTableConversion::ReadMixedText(const std::string& S, int MixedUnit,
                                      Marks[I]);
             }
         };
+        // Spelled-out words ("mins", "secs", "hrs", "days") go before the abbreviations: a
+        // one-letter abbreviation such as "s" would otherwise take their last letter, and
+        // "3 mins 30 secs" would read as 3 minutes and no seconds. One-letter words stay last.
+        const auto Spelled = [](const TZarnMixedWord& W) {
+            const std::u32string_view Word(W.Word);
+            return Word.size() - (!Word.empty() && Word.front() == U' ' ? 1 : 0) > 1;
+        };
+        const auto WordPass = [&](bool SpelledWords) {
+            for (const TZarnMixedWord& W : Words)
+                if (Spelled(W) == SpelledWords)
+                    ReplaceAllIgnoreCase(T, FoldedT, W.Word, std::u32string_view(&W.Marker, 1));
+        };
         Pass(Names, true);
         Pass(Names, false);
+        WordPass(true);
         Pass(Abbrevs, true);
         Pass(Abbrevs, false);
-        for (const TZarnMixedWord& W : Words)
-            ReplaceAllIgnoreCase(T, FoldedT, W.Word, std::u32string_view(&W.Marker, 1));
+        WordPass(false);
 
         std::vector<std::ptrdiff_t> Positions(N);
         for (std::size_t I = 0; I < N; ++I)

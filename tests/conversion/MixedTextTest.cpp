@@ -204,6 +204,11 @@ TEST_F(MixedText, ReadersWithoutFormatter) {
         {"MinutesSeconds", "3 min 30 sec", {3, 30}},
         {"MinutesSeconds", "3' 90\"", {4, 30}},
         {"MinutesSeconds", "3.5", {3, 30}},
+        // Plural words are read before the one-letter abbreviations take their last letter.
+        {"MinutesSeconds", "3 mins 30 secs", {3, 30}},
+        {"HoursMinutesSeconds", "1 hrs 2 mins 3 secs", {1, 2, 3}},
+        {"DaysHoursMinutesSeconds", "1 days 2 hrs 3 mins 4 secs", {1, 2, 3, 4}},
+        {"DegreesMinutesSeconds", "30 degs 15 mins 10 secs", {30, 15, 10}},
     };
     for (const ReadCase& C : Cases) {
         // Rounding may leave the last part a hair off; the whole parts must be exact.
