@@ -22,7 +22,9 @@ template <typename T> void Remove(std::vector<T*>& List, const T* Item) {
 
 // --- TZarnBaseClass ---
 
-TZarnBaseClass::~TZarnBaseClass() { NotifyDestroyed(); }
+TZarnBaseClass::~TZarnBaseClass() {
+    NotifyDestroyed();
+}
 
 void TZarnBaseClass::SourceDestroyed(TZarnBaseClass&) {}
 void TZarnBaseClass::SourceChanged(TZarnBaseClass&) {}
@@ -51,12 +53,15 @@ void TZarnBaseClass::NotifyListeners() {
 void TZarnBaseClass::NotifyDestroyed() {
     const auto Listeners = std::move(FNotificationList);
     FNotificationList.clear();
-    for (TZarnBaseClass* Listener : Listeners) Listener->SourceDestroyed(*this);
+    for (TZarnBaseClass* Listener : Listeners)
+        Listener->SourceDestroyed(*this);
 }
 
 // --- TComponent ---
 
-TComponent::~TComponent() { NotifyRemoval(); }
+TComponent::~TComponent() {
+    NotifyRemoval();
+}
 
 void TComponent::FreeNotification(TComponent* AComponent) {
     if (AComponent != this) AddUnique(FFreeNotifies, AComponent);
@@ -75,12 +80,15 @@ void TComponent::EndLoading() {
 void TComponent::NotifyRemoval() {
     const auto Targets = std::move(FFreeNotifies);
     FFreeNotifies.clear();
-    for (TComponent* Target : Targets) Target->Notification(this, TOperation::opRemove);
+    for (TComponent* Target : Targets)
+        Target->Notification(this, TOperation::opRemove);
 }
 
 // --- TZarnBaseComponent ---
 
-TZarnBaseComponent::~TZarnBaseComponent() { NotifyDestroyed(); }
+TZarnBaseComponent::~TZarnBaseComponent() {
+    NotifyDestroyed();
+}
 
 void TZarnBaseComponent::SourceDestroyed(TComponent&) {}
 void TZarnBaseComponent::SourceChanged(TComponent&) {}
@@ -125,7 +133,9 @@ void TZarnBaseSection::SetAllDefaults(bool Value) {
     if (Value) Reset();
 }
 
-bool TZarnBaseSection::GetAllDefaults() const { return true; }
+bool TZarnBaseSection::GetAllDefaults() const {
+    return true;
+}
 
 void TZarnBaseSection::Reset() {}
 

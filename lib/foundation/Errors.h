@@ -61,12 +61,15 @@ template <typename T> T CheckFloat(T Value) {
 // A / B with the platform's traps: B = 0 raises division by zero (0 / 0 an invalid
 // operation), an overflowing quotient raises overflow.
 template <typename T> T CheckedDivide(T A, T B) {
-    if (B == 0) RaiseFloat(A == 0 || std::isnan(A) ? TZarnFloatFault::ffInvalid
-                                                   : TZarnFloatFault::ffZeroDivide);
+    if (B == 0)
+        RaiseFloat(A == 0 || std::isnan(A) ? TZarnFloatFault::ffInvalid
+                                           : TZarnFloatFault::ffZeroDivide);
     return CheckFloat(A / B);
 }
 
 // A long double rounded to a double, raising overflow when it does not fit.
-inline double ToDouble(long double Value) { return CheckFloat(static_cast<double>(CheckFloat(Value))); }
+inline double ToDouble(long double Value) {
+    return CheckFloat(static_cast<double>(CheckFloat(Value)));
+}
 
 } // namespace zarn

@@ -18,7 +18,9 @@ constexpr const char* EnglishTexts[] = {
     "Length must not be Negative",
 };
 
-constexpr int I(TZarnResMath Key) { return static_cast<int>(Key); }
+constexpr int I(TZarnResMath Key) {
+    return static_cast<int>(Key);
+}
 using L = TZarnLanguage;
 using M = TZarnResMath;
 
@@ -89,7 +91,8 @@ const TZarnTextEntry Translations[] = {
     {I(M::emtValueGZero), L::elNorwegian, "Verdien må være > 0"},
     {I(M::emtValueGZero), L::elPolish, "Wartość musi być > 0"},
     {I(M::emtValueGZero), L::elChineseSimplified, "值必须 > 0"},
-    {I(M::emtZeroToNegPower), L::elGerman, "0 kann nicht mit einem negativen Exponenten potenziert werden"},
+    {I(M::emtZeroToNegPower), L::elGerman,
+     "0 kann nicht mit einem negativen Exponenten potenziert werden"},
     {I(M::emtZeroToNegPower), L::elBrazPort, "Não é possível elevar 0 a uma potência negativa"},
     {I(M::emtZeroToNegPower), L::elCzech, "Nulu nelze umocnit na záporný exponent"},
     {I(M::emtZeroToNegPower), L::elDanish, "Kan ikke opløfte 0 til en negativ potens"},
@@ -107,7 +110,8 @@ const TZarnTextEntry Translations[] = {
     {I(M::emtLowerBound), L::elDanish, "Den indtastede værdi er under den nedre grænse på"},
     {I(M::emtLowerBound), L::elFrench, "La valeur saisie est inférieure à la limite de"},
     {I(M::emtLowerBound), L::elRussian, "Введённое значение ниже нижней границы"},
-    {I(M::emtLowerBound), L::elSpanish, "El valor introducido está por debajo del límite inferior de"},
+    {I(M::emtLowerBound), L::elSpanish,
+     "El valor introducido está por debajo del límite inferior de"},
     {I(M::emtLowerBound), L::elNorwegian, "Verdien du skrev inn er under den nedre grensen på"},
     {I(M::emtLowerBound), L::elPolish, "Wprowadzona wartość jest poniżej dolnej granicy"},
     {I(M::emtLowerBound), L::elChineseSimplified, "输入的值低于下限"},
@@ -117,7 +121,8 @@ const TZarnTextEntry Translations[] = {
     {I(M::emtUpperBound), L::elDanish, "Den indtastede værdi er over den øvre grænse på"},
     {I(M::emtUpperBound), L::elFrench, "La valeur saisie est supérieure à la limite de"},
     {I(M::emtUpperBound), L::elRussian, "Введённое значение выше верхней границы"},
-    {I(M::emtUpperBound), L::elSpanish, "El valor introducido está por encima del límite superior de"},
+    {I(M::emtUpperBound), L::elSpanish,
+     "El valor introducido está por encima del límite superior de"},
     {I(M::emtUpperBound), L::elNorwegian, "Verdien du skrev inn er over den øvre grensen på"},
     {I(M::emtUpperBound), L::elPolish, "Wprowadzona wartość jest powyżej górnej granicy"},
     {I(M::emtUpperBound), L::elChineseSimplified, "输入的值高于上限"},
@@ -149,6 +154,8 @@ std::string MathText(TZarnLanguage Language, TZarnResMath Key) {
     return MathStrings().GetName(Language, Key);
 }
 
-std::string MathText(TZarnResMath Key) { return MathText(DefaultLanguage, Key); }
+std::string MathText(TZarnResMath Key) {
+    return MathText(DefaultLanguage, Key);
+}
 
 } // namespace zarn

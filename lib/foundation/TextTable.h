@@ -46,21 +46,22 @@ struct TZarnTextEntry {
 class TZarnTextTable : public TZarnBaseClass {
 public:
     // (Sender, language, var text, item)
-    using TGetNameEvent =
-        std::function<void(TZarnTextTable& Sender, TZarnLanguage Language, std::string& Text,
-                           int Item)>;
+    using TGetNameEvent = std::function<void(TZarnTextTable& Sender, TZarnLanguage Language,
+                                             std::string& Text, int Item)>;
 
     TZarnTextTable() = default;
 
     // Adds or replaces the text of (Item, Language).
     void Add(int Item, TZarnLanguage Language, std::string Text);
     template <typename Range> void AddAll(const Range& Entries) {
-        for (const TZarnTextEntry& E : Entries) Add(E.Item, E.Language, E.Text);
+        for (const TZarnTextEntry& E : Entries)
+            Add(E.Item, E.Language, E.Text);
     }
     // Base texts given in item order, item = position.
     template <typename Range> void AddBase(const Range& Texts) {
         int Item = 0;
-        for (const char* T : Texts) Add(Item++, TZarnLanguage::elEnglishInt, T);
+        for (const char* T : Texts)
+            Add(Item++, TZarnLanguage::elEnglishInt, T);
     }
 
     // The stored text of exactly this key, without fallback or event ("" when absent).

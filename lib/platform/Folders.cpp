@@ -16,7 +16,8 @@ std::string Env(const char* Name) {
 }
 
 std::string WithoutTrailingSlash(std::string P) {
-    while (P.size() > 1 && P.back() == '/') P.pop_back();
+    while (P.size() > 1 && P.back() == '/')
+        P.pop_back();
     return P;
 }
 
@@ -44,7 +45,9 @@ std::string ConfigFolder() {
     return Home.empty() ? std::string() : Home + "/.config";
 }
 
-std::string CommonDataFolder() { return "/etc/xdg"; }
+std::string CommonDataFolder() {
+    return "/etc/xdg";
+}
 
 std::string DocumentsFolder() {
     std::string X = Env("XDG_DOCUMENTS_DIR");

@@ -23,7 +23,9 @@ bool TFormatSettings::operator==(const TFormatSettings& O) const {
            NegCurrFormat == O.NegCurrFormat;
 }
 
-TFormatSettings NeutralFormatSettings() { return TFormatSettings{}; }
+TFormatSettings NeutralFormatSettings() {
+    return TFormatSettings{};
+}
 
 namespace {
 
@@ -51,25 +53,65 @@ std::string PictureFromStrftime(const std::string& F, std::string* Separator) {
             C = F[++I];
         }
         switch (C) {
-        case 'd': Out += "dd"; break;
-        case 'e': Out += "d"; break;
-        case 'm': Out += "MM"; break;
-        case 'b': case 'h': Out += "MMM"; break;
-        case 'B': Out += "MMMM"; break;
-        case 'y': Out += "yy"; break;
-        case 'Y': case 'C': Out += "yyyy"; break;
-        case 'a': Out += "ddd"; break;
-        case 'A': Out += "dddd"; break;
-        case 'H': Out += "hh"; break;
-        case 'I': case 'l': Out += "h"; break;
-        case 'M': Out += "nn"; break;
-        case 'S': Out += "ss"; break;
-        case 'p': Out += "AMPM"; break;
-        case 'D': Out += "MM/dd/yy"; break;
-        case 'T': Out += "hh:nn:ss"; break;
-        case 'R': Out += "hh:nn"; break;
-        case '%': Out += '%'; break;
-        default: break;
+        case 'd':
+            Out += "dd";
+            break;
+        case 'e':
+            Out += "d";
+            break;
+        case 'm':
+            Out += "MM";
+            break;
+        case 'b':
+        case 'h':
+            Out += "MMM";
+            break;
+        case 'B':
+            Out += "MMMM";
+            break;
+        case 'y':
+            Out += "yy";
+            break;
+        case 'Y':
+        case 'C':
+            Out += "yyyy";
+            break;
+        case 'a':
+            Out += "ddd";
+            break;
+        case 'A':
+            Out += "dddd";
+            break;
+        case 'H':
+            Out += "hh";
+            break;
+        case 'I':
+        case 'l':
+            Out += "h";
+            break;
+        case 'M':
+            Out += "nn";
+            break;
+        case 'S':
+            Out += "ss";
+            break;
+        case 'p':
+            Out += "AMPM";
+            break;
+        case 'D':
+            Out += "MM/dd/yy";
+            break;
+        case 'T':
+            Out += "hh:nn:ss";
+            break;
+        case 'R':
+            Out += "hh:nn";
+            break;
+        case '%':
+            Out += '%';
+            break;
+        default:
+            break;
         }
     }
     return Out;

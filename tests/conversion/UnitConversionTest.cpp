@@ -1,7 +1,7 @@
 // The conversion component: the mixed-index mapping of DoConversion, the lists and counts,
 // and language and formatter reaching all forty families.
-#include "conversion/FuelConsumption.h"
 #include "conversion/UnitConversion.h"
+#include "conversion/FuelConsumption.h"
 #include "formatting/FloatFormatter.h"
 #include "formatting/Formatter.h"
 #include "foundation/Errors.h"
