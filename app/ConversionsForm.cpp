@@ -3,6 +3,8 @@
 #include "CalculatorForm.h"
 #include "GeneralDM.h"
 #include "Help.h"
+#include "HiddenForm.h"
+#include "LogPanel.h"
 #include "MixedText.h"
 
 #include <QAction>
@@ -70,6 +72,13 @@ TConversionsForm::TConversionsForm(TGeneralDM& DM, QWidget* Parent) : QWidget(Pa
                                TCalculatorLook{P.HintState != 0, QStr(P.Font), P.FontSize});
     };
 
+    EditHiddenHook = [this](QWidget* Parent, zarn::TZarnMeasurement Measurement) {
+        EditHiddenUnits(FDM, Measurement, Parent);
+    };
+    LogKeyHook = [this](int Key, Qt::KeyboardModifiers Mods) {
+        return Ui.LogPanel->HandleKey(Key, Mods);
+    };
+
     FFromValue = 1.0;
     UpdateFromValue();
     UpdatePreferences();
@@ -79,6 +88,10 @@ TConversionsForm::TConversionsForm(TGeneralDM& DM, QWidget* Parent) : QWidget(Pa
 }
 
 TConversionsForm::~TConversionsForm() = default;
+
+void TConversionsForm::UpdateHideLog() {
+    Ui.LogPanel->UpdateHideLog();
+}
 
 void TConversionsForm::createActions() {
     FSwapAllAct = new QAction(QStringLiteral("Swap Units and Values"), this);
@@ -194,7 +207,11 @@ void TConversionsForm::createWidgets() {
     Ui.LogHost = new QWidget(this);
     Ui.LogHost->setObjectName(QStringLiteral("LogHost"));
     Ui.LogHost->setAccessibleName(QStringLiteral("Conversion Log"));
-    Ui.LogHost->hide();
+    Ui.LogPanel = new TLogPanel(
+        FDM, [this](bool UseAbbrev) { return ConversionText(UseAbbrev); }, Ui.LogHost);
+    auto* LogLayout = new QVBoxLayout(Ui.LogHost);
+    LogLayout->setContentsMargins(0, 0, 0, 0);
+    LogLayout->addWidget(Ui.LogPanel);
 
     auto* Layout = new QVBoxLayout(this);
     Layout->setContentsMargins(0, 0, 0, 0);

@@ -19,6 +19,7 @@ class QSpinBox;
 class QStandardItemModel;
 class QTableView;
 class QToolButton;
+class TLogPanel;
 
 // The window's controls, grouped so that callers and tests reach them by role.
 struct TConversionsControls {
@@ -55,6 +56,7 @@ struct TConversionsControls {
     QMenu* FromPM = nullptr;
     QMenu* ToPM = nullptr;
     QWidget* LogHost = nullptr; // the conversion log fills this panel
+    TLogPanel* LogPanel = nullptr;
     std::vector<QLabel*> BoldLabels;
 };
 
@@ -84,7 +86,7 @@ public:
     void UpdatePreferences();
     void UpdateLayout();
     void UpdateUnitCount();
-    void UpdateHideLog() {}
+    void UpdateHideLog();
     // The selected rows go into From List Index and To List Index.
     void StoreRowPositions();
     // A command key of this window: runs it and returns true, else false.

@@ -3,6 +3,7 @@
 
 #include "GeneralDM.h"
 #include "Help.h"
+#include "LogPanel.h"
 #include "MixedText.h"
 
 #include <QApplication>
@@ -482,6 +483,7 @@ void TConversionsForm::UpdatePreferences() {
     QFont Count = Bold;
     Count.setPointSize(Font.pointSize() + 1);
     Ui.NoUnitsLbl->setFont(Count);
+    if (Ui.LogPanel) Ui.LogPanel->UpdatePreferences();
     UpdateLayout();
 }
 

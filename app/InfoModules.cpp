@@ -1,4 +1,19 @@
 #include "Modules.h"
 
-// The information windows register here as they are built.
-void RegisterInfoModules() {}
+#include "FileViewForm.h"
+#include "GeneralDM.h"
+#include "InfoForm.h"
+#include "MainForm.h"
+
+void RegisterInfoModules() {
+    TMainForm::SetModuleFactory(TAppModule::modSplash, [](TMainForm&, TGeneralDM& DM) -> QWidget* {
+        return new TSplashForm(DM);
+    });
+    TMainForm::SetModuleFactory(
+        TAppModule::modFileView, [](TMainForm& Main, TGeneralDM& DM) -> QWidget* {
+            auto* Form = new TFileViewerForm(DM);
+            Form->AssignFile(WhatsNewFile(), 10750);
+            Form->OnClose = [&Main] { Main.DisplayForm(TAppModule::modConversions); };
+            return Form;
+        });
+}

@@ -1,0 +1,66 @@
+#pragma once
+// The comment dialog of the conversion log: a title, an author, a time stamp and a divider,
+// any of which go into the log as separate lines.
+#include "foundation/DateTexts.h"
+
+#include <QDialog>
+#include <QStringList>
+
+class TGeneralDM;
+class QButtonGroup;
+class QCheckBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+// The comment settings kept for the run of the application (never stored).
+struct TPaperComments {
+    bool UseTitle = false;
+    QString Title;
+    bool UseAuthor = false;
+    QString Author;
+    int TimeStampType = 0; // 0 none, 1 date only, 2 date and time
+    bool UseDivider = false;
+};
+
+// The lines a comment adds to the log, the time taken once as Now.
+QStringList CommentLines(const TPaperComments& Comments, zarn::TZarnDateTime Now);
+
+class TCommentForm : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int HelpTopic = 100240;
+
+    TCommentForm(TGeneralDM& DM, const TPaperComments& Comments, QWidget* Parent = nullptr);
+
+    // The settings as the controls hold them (a disabled field still gives its text).
+    TPaperComments Comments() const;
+    void ClearFields();
+
+    QCheckBox* TitleCB = nullptr;
+    QLineEdit* Title = nullptr;
+    QCheckBox* AuthorCB = nullptr;
+    QLineEdit* Author = nullptr;
+    QGroupBox* TimeStampRG = nullptr;
+    QButtonGroup* TimeStampGroup = nullptr;
+    QCheckBox* DividerCB = nullptr;
+    QPushButton* ClearBtn = nullptr;
+    QPushButton* CancelBtn = nullptr;
+    QPushButton* ExitBtn = nullptr;
+    QPushButton* HelpBtn = nullptr;
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+private:
+    void createWidgets();
+    void createConnections();
+    void ApplyPreferences();
+    void UpdateEnabled();
+
+    TGeneralDM& FDM;
+};
+
+// Runs the dialog over Parent; true (and Comments updated) when it closed with Done or Enter.
+bool EditComments(TGeneralDM& DM, TPaperComments& Comments, QWidget* Parent);
