@@ -357,7 +357,19 @@ TEST_F(LogPanelTest, HideLogCollapsesToTheToolbarAndSurvivesARestart) {
     EXPECT_TRUE(Log->LogBtn->isVisible());
     EXPECT_EQ(Log->HideLogBtn->text(), QStringLiteral("Hide Log"));
     EXPECT_EQ(Log->height(), TLogPanel::OpenHeight);
-    // The log takes the conversion as the window builds it.
-    EXPECT_TRUE(Form.Conversions()->HandleKey(Qt::Key_F2, Qt::NoModifier));
-    EXPECT_EQ(Log->Lines(), QStringList{Form.Conversions()->ConversionText(false)});
+    // The keys reach the log through the main window, even inside the From field, and the log
+    // takes the conversion as the window builds it.
+    QApplication::setActiveWindow(&Form);
+    Form.Conversions()->Ui.FromValue->setFocus();
+    QTest::keyClick(Form.Conversions()->Ui.FromValue, Qt::Key_F2);
+    EXPECT_TRUE(Log->LogBtn->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    EXPECT_EQ(Log->Lines(), QStringList(2, Form.Conversions()->ConversionText(false)));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3, Qt::AltModifier);
+    EXPECT_EQ(Log->Lines().size(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              Form.Conversions()->ConversionText(false) + QStringLiteral("\r\n"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8);
+    EXPECT_TRUE(DM->Prefs().HideLog);
 }
