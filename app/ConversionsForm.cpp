@@ -87,7 +87,13 @@ TConversionsForm::TConversionsForm(TGeneralDM& DM, QWidget* Parent) : QWidget(Pa
     UpdateAbbrevButton();
 }
 
-TConversionsForm::~TConversionsForm() = default;
+TConversionsForm::~TConversionsForm() {
+    // Children still emit while they are torn down (the From field reports losing focus);
+    // none of that may reach this half-destroyed window.
+    Ui.FromValue->removeEventFilter(this);
+    for (QObject* Child : findChildren<QObject*>())
+        Child->disconnect(this);
+}
 
 void TConversionsForm::UpdateHideLog() {
     Ui.LogPanel->UpdateHideLog();

@@ -17,10 +17,12 @@ inline QApplication& TestApp() {
     static int Argc = 1;
     static char Arg0[] = "test_app";
     static char* Argv[] = {Arg0, nullptr};
-    static QApplication Instance(Argc, Argv);
+    // Never destroyed: tearing QApplication down in the exit handlers, after Qt's own
+    // statics are gone, crashes in the input-device cleanup.
+    static QApplication* Instance = new QApplication(Argc, Argv);
     static const bool Registered = (RegisterModules(), true);
     (void)Registered;
-    return Instance;
+    return *Instance;
 }
 
 class AppFixture : public ::testing::Test {

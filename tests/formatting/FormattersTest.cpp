@@ -194,8 +194,8 @@ TEST(FloatFormatter, ExtendedToSciStrAndReading) {
 }
 
 TEST(FloatFormatter, InvariantsAndTolerantSetters) {
+    Listener L; // outlives the source, which tells it of its destruction
     TZarnFloatFormatter F;
-    Listener L;
     F.RegisterForNotification(&L);
     F.SetLakhFormatting(true);
     EXPECT_TRUE(F.GetShowThousands());
@@ -314,8 +314,8 @@ TEST(OtherFormatters, DefaultsAndNullText) {
     C.SetShowPlusSign(true); // an integer property breaks the currency defaults too
     EXPECT_FALSE(C.UsingDefaults());
 
+    Listener L; // outlives the source, which tells it of its destruction
     TZarnNullFormatter N;
-    Listener L;
     N.RegisterForNotification(&L);
     EXPECT_EQ(N.GetNullStr(), "<empty>");
     N.SetBlankWhenNull(true);
