@@ -1,4 +1,5 @@
 #include "GeneralDM.h"
+#include "KeychainVault.h"
 
 #include "platform/Folders.h"
 
@@ -6,7 +7,9 @@
 
 using namespace zarn;
 
-TGeneralDM::TGeneralDM() : Preferences(StoreCtrl, Converter, DefFormatter, ZarnCalculator) {
+TGeneralDM::TGeneralDM()
+    : PasswordVault(MakePasswordVault()),
+      Preferences(StoreCtrl, Converter, DefFormatter, ZarnCalculator, PasswordVault.get()) {
     TZarnFloatSection& Float = *DefFormatter.GetFloatSettings();
     Float.SetShowThousands(true);
     Float.SetSciRange(true);

@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <memory>
+
 // Settings of the log's save dialog (the dialog itself is made when it is needed).
 struct TSaveDialogSettings {
     QString Filter = QStringLiteral("Text File (*.txt)");
@@ -30,6 +32,8 @@ public:
     zarn::TZarnUnitConversion Converter;
     zarn::TZarnCalculator ZarnCalculator;
     zarn::TZarnStoreCtrl StoreCtrl;
+    // Outlives the preferences that use it.
+    std::unique_ptr<zarn::IZarnPasswordVault> PasswordVault;
     zarn::TZarnPreferences Preferences;
     TSaveDialogSettings SaveDialog;
 

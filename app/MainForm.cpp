@@ -5,6 +5,8 @@
 #include "Help.h"
 #include "MessageDialog.h"
 #include "ModuleForm.h"
+#include "PrefUpdatesForm.h"
+#include "Styles.h"
 
 #include "platform/FormatRecord.h"
 
@@ -246,6 +248,7 @@ void TMainForm::Startup() {
     TZarnPrefValues& P = FDM.Prefs();
     FDM.Preferences.LoadPreferences();
     UpdateCaption();
+    ApplyStyle(P.WindowStyle);
     FormList.fill(nullptr);
     UpdateLanguage();
     if (P.ModulesCollapsed) SetNavCollapsed(true);
@@ -274,6 +277,7 @@ void TMainForm::Startup() {
     Conv->UpdatePreferences();
     qApp->installEventFilter(this);
     FFirstRun = false;
+    RunWeeklyUpdateCheck(this, FDM);
 }
 
 void TMainForm::SaveState() {

@@ -1,4 +1,17 @@
+#include "MainForm.h"
 #include "Modules.h"
+#include "PrefPrintingForm.h"
+#include "PrefUIForm.h"
+#include "PrefUpdatesForm.h"
 
-// The preference windows register here as they are built.
-void RegisterPreferenceModules() {}
+void RegisterPreferenceModules() {
+    TMainForm::SetModuleFactory(TAppModule::modPrefUI, [](TMainForm& Main, TGeneralDM& DM) {
+        return static_cast<QWidget*>(new TPrefUIForm(Main, DM));
+    });
+    TMainForm::SetModuleFactory(TAppModule::modPrefPrinting, [](TMainForm& Main, TGeneralDM& DM) {
+        return static_cast<QWidget*>(new TPrefPrintingForm(Main, DM));
+    });
+    TMainForm::SetModuleFactory(TAppModule::modPrefUpdates, [](TMainForm& Main, TGeneralDM& DM) {
+        return static_cast<QWidget*>(new TPrefUpdatesForm(Main, DM));
+    });
+}

@@ -5,7 +5,8 @@ set -u
 what=${1:-build}
 
 packages=(g++ cmake make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
-          libsimpleini-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev)
+          libsimpleini-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
+          qtkeychain-qt6-dev)
 case "$what" in
   test) packages+=(poppler-utils xvfb xauth) ;;
   bench) packages+=(units qalc hyperfine) ;;

@@ -122,6 +122,7 @@ void TZarnPreferences::LoadPreferences() {
     std::string Legacy = S.ReadString("Proxy Password", "");
     if (!Legacy.empty()) FVault->Store(Scramble(Legacy, ScrambleKey));
     V.ProxyPort = S.ReadInteger("Proxy Port", V.ProxyPort);
+    V.UpdateURL = S.ReadString("Update URL", V.UpdateURL);
     S.ReadCustomColors();
     LoadHiddenUnits();
 }
@@ -177,6 +178,7 @@ bool TZarnPreferences::SavePreferences() {
     S.WriteString("Proxy User", V.ProxyUser);
     S.WriteString("Proxy Password", ""); // the password lives in the vault
     S.WriteInteger("Proxy Port", V.ProxyPort);
+    S.WriteString("Update URL", V.UpdateURL);
     S.WriteCustomColors();
     SaveHiddenUnits();
     return S.ForceCloseStorage();

@@ -47,6 +47,7 @@ struct TZarnPrefValues {
     std::string ProxyName;
     std::string ProxyUser;
     int ProxyPort = 8080;
+    std::string UpdateURL; // the version file of the update check; empty = none
 
     bool operator==(const TZarnPrefValues&) const = default;
 };

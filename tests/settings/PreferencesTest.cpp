@@ -86,7 +86,8 @@ const char* const DefaultKeys[] = {"Language",
                                    "Proxy Name",
                                    "Proxy User",
                                    "Proxy Password",
-                                   "Proxy Port"};
+                                   "Proxy Port",
+                                   "Update URL"};
 
 class PreferencesTest : public ::testing::Test {
 protected:
@@ -181,6 +182,7 @@ TEST_F(PreferencesTest, EveryPreferenceSurvivesTheFile) {
     Changed.ProxyName = "proxy.example";
     Changed.ProxyUser = "me";
     Changed.ProxyPort = 3128;
+    Changed.UpdateURL = "https://updates.example/version.txt";
     {
         Components C(File);
         C.Prefs.Values = Changed;

@@ -1,0 +1,73 @@
+#pragma once
+// The update check: fetches a plain-text version file whose first line is a version such as
+// "10.3" and compares it with this build's. The answer is only read, never saved or run.
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+class QTimer;
+
+inline constexpr const char* ProductVersion = "10.2";
+inline constexpr int UpdateTimeoutMs = 15000;
+
+struct TUpdateProxy {
+    bool BrowserDefault = true; // the system's proxy settings
+    bool UseProxy = false;      // else this proxy, or a direct connection
+    QString Name;
+    int Port = 8080;
+    QString User;
+    QString Password;
+};
+
+enum class TUpdateVerdict { uvNoAddress, uvLatest, uvNewer, uvError };
+
+struct TUpdateResult {
+    TUpdateVerdict Verdict = TUpdateVerdict::uvError;
+    QString WebVersion; // the version read, empty when none
+    QString Message;    // the text for the version label
+};
+
+// -1, 0 or 1 as A is older than, the same as or newer than B ("10.10" is newer than "10.9");
+// 2 when either is not a dotted number.
+int CompareVersions(const QString& A, const QString& B);
+// The first line of the file when it is a dotted number, else empty.
+QString ParseVersionFile(const QByteArray& Body);
+
+class TUpdateCheck : public QObject {
+    Q_OBJECT
+public:
+    explicit TUpdateCheck(QObject* Parent = nullptr);
+    ~TUpdateCheck() override;
+
+    void SetTimeoutMs(int Ms) { FTimeoutMs = Ms; }
+    int TimeoutMs() const { return FTimeoutMs; }
+    bool Busy() const { return FReply != nullptr; }
+
+    // Starts a check (an empty address finishes at once with uvNoAddress); a check already
+    // running is abandoned. Finished is emitted exactly once per Start.
+    void Start(const QString& Address, const TUpdateProxy& Proxy,
+               const QString& Current = QString::fromLatin1(ProductVersion));
+
+Q_SIGNALS:
+    void Finished(const TUpdateResult& Result);
+
+private:
+    void ReplyDone();
+    void TimedOut();
+    void Finish(const TUpdateResult& Result);
+
+    QNetworkAccessManager* FManager = nullptr;
+    QNetworkReply* FReply = nullptr;
+    QTimer* FTimer = nullptr;
+    QString FCurrent;
+    int FTimeoutMs = UpdateTimeoutMs;
+    bool FTimedOut = false;
+};
+
+// True when the weekly check is on and a week or more has passed since Last Update (or Last
+// Update lies in the future, as after a clock change). Dates are day serials.
+bool UpdateCheckDue(bool Enabled, double LastUpdate, double Today);
+// Today as a day serial (days since 1899-12-30).
+double TodaySerial();

@@ -1,0 +1,168 @@
+#include "UpdateCheck.h"
+#include "AppTestHelper.h"
+
+#include <QEventLoop>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+namespace {
+
+// A one-route HTTP server on 127.0.0.1: answers every request with Status and Body, or keeps
+// silent when Silent is set. Remembers the last request's head.
+class TTinyServer : public QObject {
+public:
+    int Status = 200;
+    QByteArray Body;
+    bool Silent = false;
+    QByteArray LastRequest;
+
+    TTinyServer() {
+        EXPECT_TRUE(FServer.listen(QHostAddress::LocalHost, 0));
+        QObject::connect(&FServer, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* S = FServer.nextPendingConnection()) {
+                S->setParent(this);
+                QObject::connect(S, &QTcpSocket::readyRead, this, [this, S] { Serve(S); });
+            }
+        });
+    }
+    QString Url(const QString& Path = QStringLiteral("/version.txt")) const {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(FServer.serverPort()).arg(Path);
+    }
+
+private:
+    void Serve(QTcpSocket* S) {
+        LastRequest += S->readAll();
+        if (!LastRequest.contains("\r\n\r\n") || Silent) return;
+        const QByteArray Reason = Status == 200 ? "OK" : Status == 404 ? "Not Found" : "Error";
+        S->write("HTTP/1.1 " + QByteArray::number(Status) + ' ' + Reason +
+                 "\r\nContent-Type: text/plain\r\nContent-Length: " +
+                 QByteArray::number(Body.size()) + "\r\nConnection: close\r\n\r\n" + Body);
+        S->disconnectFromHost();
+    }
+    QTcpServer FServer;
+};
+
+TUpdateResult RunCheck(TUpdateCheck& Check, const QString& Url, int TimeoutMs = 5000) {
+    Check.SetTimeoutMs(TimeoutMs);
+    TUpdateResult Result;
+    int Count = 0;
+    QEventLoop Loop;
+    QObject::connect(&Check, &TUpdateCheck::Finished, &Loop, [&](const TUpdateResult& R) {
+        Result = R;
+        ++Count;
+        Loop.quit();
+    });
+    QTimer Guard;
+    Guard.setSingleShot(true);
+    QObject::connect(&Guard, &QTimer::timeout, &Loop, &QEventLoop::quit);
+    Guard.start(20000);
+    TUpdateProxy Direct;
+    Direct.BrowserDefault = false;
+    Check.Start(Url, Direct);
+    if (Count == 0) Loop.exec();
+    EXPECT_EQ(Count, 1);
+    return Result;
+}
+
+} // namespace
+
+TEST(UpdateCheckTest, VerdictsFromALocalServer) {
+    TestApp();
+    struct Case {
+        const char* Name;
+        int Status;
+        QByteArray Body;
+        TUpdateVerdict Verdict;
+        const char* WebVersion;
+        const char* Message;
+    };
+    const Case Cases[] = {
+        {"newer", 200, "10.3\r\nSee the news page\r\n", TUpdateVerdict::uvNewer, "10.3",
+         "Version 10.3 is available."},
+        {"newer by number, not text", 200, "10.10\n", TUpdateVerdict::uvNewer, "10.10",
+         "Version 10.10 is available."},
+        {"same", 200, "10.2\n", TUpdateVerdict::uvLatest, "10.2", "You have the latest version."},
+        {"older", 200, "9.9", TUpdateVerdict::uvLatest, "9.9", "You have the latest version."},
+        {"404", 404, "missing", TUpdateVerdict::uvError, "",
+         "The update server answered 404 (Not Found)."},
+        {"not a version", 200, "<html>hello</html>", TUpdateVerdict::uvError, "",
+         "The version file could not be read."},
+    };
+    for (const Case& C : Cases) {
+        TTinyServer Server;
+        Server.Status = C.Status;
+        Server.Body = C.Body;
+        TUpdateCheck Check;
+        const TUpdateResult R = RunCheck(Check, Server.Url());
+        EXPECT_EQ(R.Verdict, C.Verdict) << C.Name;
+        EXPECT_EQ(R.WebVersion, QString::fromLatin1(C.WebVersion)) << C.Name;
+        EXPECT_EQ(R.Message, QString::fromLatin1(C.Message)) << C.Name;
+        EXPECT_TRUE(Server.LastRequest.startsWith("GET /version.txt HTTP/1.1")) << C.Name;
+        EXPECT_TRUE(Server.LastRequest.contains("\r\nReferer: Kalvinor Pro Update\r\n")) << C.Name;
+    }
+}
+
+TEST(UpdateCheckTest, UnreachablePortTimeoutAndBadAddresses) {
+    TestApp();
+    TUpdateCheck Check;
+    {
+        // A port that was just free: nothing listens there.
+        QTcpServer Probe;
+        ASSERT_TRUE(Probe.listen(QHostAddress::LocalHost, 0));
+        const quint16 Port = Probe.serverPort();
+        Probe.close();
+        const TUpdateResult R =
+            RunCheck(Check, QStringLiteral("http://127.0.0.1:%1/version.txt").arg(Port));
+        EXPECT_EQ(R.Verdict, TUpdateVerdict::uvError);
+        EXPECT_EQ(R.Message,
+                  QStringLiteral("Could not connect to the update server (connection refused)."));
+    }
+    {
+        TTinyServer Server;
+        Server.Silent = true;
+        const TUpdateResult R = RunCheck(Check, Server.Url(), 300);
+        EXPECT_EQ(R.Verdict, TUpdateVerdict::uvError);
+        EXPECT_EQ(R.Message, QStringLiteral("The update server did not answer within 1 second."));
+        EXPECT_FALSE(Check.Busy());
+    }
+    struct Case {
+        const char* Url;
+        TUpdateVerdict Verdict;
+    };
+    for (const Case& C :
+         {Case{"", TUpdateVerdict::uvNoAddress}, Case{"   ", TUpdateVerdict::uvNoAddress},
+          Case{"file:///etc/passwd", TUpdateVerdict::uvError},
+          Case{"ftp://127.0.0.1/v.txt", TUpdateVerdict::uvError}}) {
+        const TUpdateResult R = RunCheck(Check, QString::fromLatin1(C.Url));
+        EXPECT_EQ(R.Verdict, C.Verdict) << C.Url;
+        EXPECT_TRUE(R.WebVersion.isEmpty());
+    }
+}
+
+TEST(UpdateCheckTest, VersionTextsAndTheWeeklySchedule) {
+    struct Order {
+        const char *A, *B;
+        int Result;
+    };
+    for (const Order& O :
+         {Order{"10.3", "10.2", 1}, Order{"10.2", "10.2", 0}, Order{"10.2.0", "10.2", 0},
+          Order{"9.99", "10.2", -1}, Order{"10.10", "10.9", 1}, Order{"10.x", "10.2", 2},
+          Order{"", "10.2", 2}, Order{"-1", "10.2", 2}})
+        EXPECT_EQ(CompareVersions(QString::fromLatin1(O.A), QString::fromLatin1(O.B)), O.Result)
+            << O.A << " vs " << O.B;
+    EXPECT_EQ(ParseVersionFile("\xEF\xBB\xBF 10.4 \r\nnotes"), QStringLiteral("10.4"));
+    EXPECT_EQ(ParseVersionFile("version 10.4"), QString());
+    EXPECT_EQ(ParseVersionFile(QByteArray(100000, '1')), QString());
+
+    struct Due {
+        bool Enabled;
+        double Last, Today;
+        bool Result;
+    };
+    for (const Due& D :
+         {Due{false, 0, 46000, false}, Due{true, 0, 46000, true}, Due{true, 45994, 46000, false},
+          Due{true, 45993, 46000, true}, Due{true, 46010, 46000, true}})
+        EXPECT_EQ(UpdateCheckDue(D.Enabled, D.Last, D.Today), D.Result)
+            << D.Enabled << ' ' << D.Last << ' ' << D.Today;
+}
