@@ -1,4 +1,27 @@
+#include "MainForm.h"
 #include "Modules.h"
 
-// The tool windows register here as they are built.
-void RegisterToolModules() {}
+#include "tools/AWGForm.h"
+#include "tools/CircleCalcForm.h"
+#include "tools/PaperSizesForm.h"
+#include "tools/PrefixForm.h"
+#include "tools/SolarForm.h"
+#include "tools/SphereCalcForm.h"
+
+namespace {
+
+template <typename TForm> void Register(TAppModule Module) {
+    TMainForm::SetModuleFactory(
+        Module, [](TMainForm&, TGeneralDM& DM) -> QWidget* { return new TForm(DM); });
+}
+
+} // namespace
+
+void RegisterToolModules() {
+    Register<TAWGForm>(TAppModule::modAWG);
+    Register<TPrefixForm>(TAppModule::modPrefix);
+    Register<TPaperSizesForm>(TAppModule::modPaperSizes);
+    Register<TCircleCalcForm>(TAppModule::modCircleCalc);
+    Register<TSphereCalcForm>(TAppModule::modSphereCalc);
+    Register<TSolarForm>(TAppModule::modSolar);
+}

@@ -1,0 +1,265 @@
+#include "tools/FigureCalcForm.h"
+
+#include "CalculatorForm.h"
+#include "GeneralDM.h"
+#include "Help.h"
+#include "MessageDialog.h"
+
+#include "controls/FloatEdit.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <exception>
+
+using zarn::Extended;
+
+namespace {
+
+QPixmap FigurePicture(bool Sphere) {
+    QPixmap Pix(140, 140);
+    Pix.fill(Qt::transparent);
+    QPainter P(&Pix);
+    P.setRenderHint(QPainter::Antialiasing);
+    P.setPen(QPen(QColor(0x1F, 0x4E, 0x9A), 2));
+    P.setBrush(QColor(0xCF, 0xE2, 0xF7));
+    P.drawEllipse(QRectF(10, 10, 120, 120));
+    if (Sphere) {
+        P.setBrush(Qt::NoBrush);
+        P.setPen(QPen(QColor(0x1F, 0x4E, 0x9A), 1, Qt::DashLine));
+        P.drawEllipse(QRectF(10, 55, 120, 30));
+    }
+    P.setPen(QPen(Qt::darkRed, 2));
+    P.drawLine(QPointF(70, 70), QPointF(130, 70));
+    P.drawText(QRectF(80, 48, 40, 20), Qt::AlignCenter, QStringLiteral("r"));
+    return Pix;
+}
+
+} // namespace
+
+TFigureCalcForm::TFigureCalcForm(TGeneralDM& DM, const QString& Title, int Topic, bool Sphere,
+                                 std::vector<TFigureField> Fields, QWidget* Parent)
+    : TModuleForm(Parent), FDM(DM), FTopic(Topic), FFields(std::move(Fields)) {
+    createWidgets(Title, Sphere);
+    createConnections();
+    UpdatePreferences();
+    UpdateDecimals();
+    Recompute();
+    FEdits.front()->setFocus();
+}
+
+void TFigureCalcForm::createWidgets(const QString& Title, bool Sphere) {
+    auto* Main = new QVBoxLayout(this);
+    FHeaderLbl = new QLabel(Title, this);
+    Main->addWidget(FHeaderLbl);
+    FEnterLbl = new QLabel(QStringLiteral("Enter one value and the rest will be evaluated"), this);
+    Main->addWidget(FEnterLbl);
+
+    auto* Bar = new QHBoxLayout;
+    FClearBtn = new QToolButton(this);
+    FClearBtn->setText(QStringLiteral("Clear"));
+    FClearBtn->setAccessibleName(QStringLiteral("Clear"));
+    FHints.emplace_back(FClearBtn,
+                        QStringLiteral("<b>Clear</b> all Entries.<br>ShortCut: [Alt-L]"));
+    auto* DecLbl = new QLabel(QStringLiteral("Decimals:"), this);
+    FDecimalPlacesSE = new QSpinBox(this);
+    FDecimalPlacesSE->setRange(0, 15);
+    FDecimalPlacesSE->setValue(4);
+    FDecimalPlacesSE->setAccessibleName(QStringLiteral("Decimals"));
+    DecLbl->setBuddy(FDecimalPlacesSE);
+    FHelpBtn = new QToolButton(this);
+    FHelpBtn->setText(QStringLiteral("Help"));
+    FHelpBtn->setAccessibleName(QStringLiteral("Help"));
+    FHints.emplace_back(FHelpBtn, QStringLiteral("Open <b>Help.</b>"));
+    Bar->addWidget(FClearBtn);
+    Bar->addSpacing(12);
+    Bar->addWidget(DecLbl);
+    Bar->addWidget(FDecimalPlacesSE);
+    Bar->addStretch(1);
+    Bar->addWidget(FHelpBtn);
+    Main->addLayout(Bar);
+
+    auto* Body = new QHBoxLayout;
+    auto* Grid = new QGridLayout;
+    int Row = 0;
+    for (const TFigureField& F : FFields) {
+        if (!F.Group.isEmpty()) {
+            auto* GroupLbl = new QLabel(F.Group, this);
+            FGroupLabels.push_back(GroupLbl);
+            Grid->addWidget(GroupLbl, Row++, 0, 1, 4);
+        }
+        auto* Caption = new QLabel(F.Caption, this);
+        auto* Edit = new zarn::TZarnCalcEdit(this);
+        Edit->setObjectName(F.Name);
+        Edit->setAccessibleName(F.Name);
+        Edit->SetFormatter(&FDM.DefFormatter);
+        Edit->SetCalculator(&FDM.ZarnCalculator);
+        Edit->SetAllowNegatives(true);
+        Edit->setMinimumWidth(180);
+        Edit->installEventFilter(this);
+        Caption->setBuddy(Edit);
+        FHints.emplace_back(Edit, F.Hint);
+        auto* Btn = new QToolButton(this);
+        Btn->setText(QStringLiteral("..."));
+        Btn->setAccessibleName(QStringLiteral("Popup Calculator"));
+        Btn->setFocusPolicy(Qt::NoFocus);
+        FHints.emplace_back(Btn, QStringLiteral("Popup Calculator"));
+        Grid->addWidget(Caption, Row, 0);
+        Grid->addWidget(Edit, Row, 1);
+        Grid->addWidget(Btn, Row, 2);
+        if (!F.Subtitle.isEmpty()) Grid->addWidget(new QLabel(F.Subtitle, this), Row, 3);
+        ++Row;
+        FEdits.push_back(Edit);
+        FCalcBtns.push_back(Btn);
+    }
+    Grid->setRowStretch(Row, 1);
+    Body->addLayout(Grid);
+    FPicture = new QLabel(this);
+    FPicture->setPixmap(FigurePicture(Sphere));
+    FPicture->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    Body->addWidget(FPicture);
+    Body->addStretch(1);
+    Main->addLayout(Body, 1);
+}
+
+void TFigureCalcForm::createConnections() {
+    for (std::size_t I = 0; I < FCalcBtns.size(); ++I)
+        connect(FCalcBtns[I], &QToolButton::clicked, this,
+                [this, I] { PopupCalc(static_cast<int>(I)); });
+    connect(FClearBtn, &QToolButton::clicked, this, [this] { Clear(); });
+    connect(FHelpBtn, &QToolButton::clicked, this, [this] { ShowHelpTopic(this, FTopic); });
+    connect(FDecimalPlacesSE, &QSpinBox::editingFinished, this, [this] { ApplyDecimals(); });
+    connect(FDecimalPlacesSE, &QSpinBox::valueChanged, this, [this] {
+        if (FDecimalPlacesSE->hasFocus()) ApplyDecimals();
+    });
+}
+
+int TFigureCalcForm::FieldIndex(const QString& Name) const {
+    for (std::size_t I = 0; I < FFields.size(); ++I)
+        if (FFields[I].Name == Name) return static_cast<int>(I);
+    return -1;
+}
+
+void TFigureCalcForm::ShowError(const QString& Text) {
+    if (ErrorHook)
+        ErrorHook(Text);
+    else
+        ShowWarning(this, QStringLiteral("Error"), Text);
+}
+
+void TFigureCalcForm::FieldExit(int Index) {
+    zarn::TZarnCalcEdit* Edit = Field(Index);
+    try {
+        Edit->DoExit();
+        FRadiusValue = FFields[static_cast<std::size_t>(Index)].Radius(Edit->GetAsFloat());
+    } catch (const std::exception& Error) {
+        ShowError(QString::fromUtf8(Error.what()));
+        return;
+    }
+    Recompute();
+}
+
+void TFigureCalcForm::Recompute() {
+    std::vector<Extended> Done;
+    try {
+        for (std::size_t I = 0; I < FFields.size(); ++I) {
+            Done.push_back(FFields[I].Value(FRadiusValue, Done));
+            FEdits[I]->SetAsFloat(Done.back());
+        }
+    } catch (const std::exception& Error) {
+        // The fields filled so far keep their new values, the rest their old ones.
+        ShowError(QString::fromUtf8(Error.what()));
+    }
+}
+
+void TFigureCalcForm::Clear() {
+    FRadiusValue = 0;
+    Recompute();
+}
+
+void TFigureCalcForm::PopupCalc(int Index) {
+    zarn::TZarnCalcEdit* Edit = Field(Index);
+    double Value = static_cast<double>(Edit->GetAsFloat());
+    const QPoint At = FPicture->mapToGlobal(QPoint(0, 0));
+    const zarn::TZarnPrefValues& P = FDM.Prefs();
+    if (PopupCalculator(this, FDM.ZarnCalculator, FDM.DefFormatter, Value, At.x(), At.y(),
+                        TCalculatorLook{P.HintState != 0, QStr(P.Font), P.FontSize})) {
+        Edit->SetAsFloat(Value);
+        UpdateDecimals();
+        Edit->setFocus();
+        FieldExit(Index);
+    } else {
+        ApplyDecimals();
+    }
+}
+
+void TFigureCalcForm::ApplyDecimals() {
+    FDM.DefFormatter.GetFloatSettings()->SetDecimalPlaces(
+        static_cast<std::uint8_t>(FDecimalPlacesSE->value()));
+    for (zarn::TZarnCalcEdit* Edit : FEdits)
+        Edit->DisplayValue();
+}
+
+void TFigureCalcForm::UpdateDecimals() {
+    const QSignalBlocker Block(FDecimalPlacesSE);
+    FDecimalPlacesSE->setValue(FDM.DefFormatter.GetFloatSettings()->GetDecimalPlaces());
+    for (zarn::TZarnCalcEdit* Edit : FEdits)
+        Edit->DisplayValue();
+}
+
+void TFigureCalcForm::UpdatePreferences() {
+    const zarn::TZarnPrefValues& P = FDM.Prefs();
+    for (const auto& [Widget, Hint] : FHints)
+        Widget->setToolTip(P.HintState != 0 ? Hint : QString());
+    QFont Font(QStr(P.Font));
+    if (P.FontSize > 0) Font.setPointSize(P.FontSize);
+    setFont(Font);
+    QFont Plus2 = Font;
+    Plus2.setPointSize(Font.pointSize() + 2);
+    Plus2.setBold(true);
+    FEnterLbl->setFont(Plus2);
+    for (QLabel* Lbl : FGroupLabels)
+        Lbl->setFont(Plus2);
+    QFont Header = Font;
+    Header.setPointSize(Font.pointSize() + 8);
+    Header.setBold(true);
+    FHeaderLbl->setFont(Header);
+    updateGeometry();
+}
+
+bool TFigureCalcForm::HandleKey(int Key, Qt::KeyboardModifiers Modifiers) {
+    if (Key == Qt::Key_L && Modifiers == Qt::AltModifier) {
+        Clear();
+        return true;
+    }
+    return false;
+}
+
+bool TFigureCalcForm::eventFilter(QObject* Watched, QEvent* Event) {
+    for (std::size_t I = 0; I < FEdits.size(); ++I) {
+        if (Watched != FEdits[I]) continue;
+        if (Event->type() == QEvent::FocusOut) {
+            const auto Reason = static_cast<QFocusEvent*>(Event)->reason();
+            if (Reason != Qt::ActiveWindowFocusReason && Reason != Qt::PopupFocusReason)
+                FieldExit(static_cast<int>(I));
+        } else if (Event->type() == QEvent::KeyPress) {
+            const int Key = static_cast<QKeyEvent*>(Event)->key();
+            if (Key == Qt::Key_Return || Key == Qt::Key_Enter) FieldExit(static_cast<int>(I));
+        } else if (Event->type() == QEvent::MouseButtonDblClick) {
+            PopupCalc(static_cast<int>(I));
+            return true;
+        }
+        break;
+    }
+    return TModuleForm::eventFilter(Watched, Event);
+}

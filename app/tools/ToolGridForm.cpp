@@ -1,0 +1,200 @@
+#include "tools/ToolGridForm.h"
+
+#include "GeneralDM.h"
+#include "Help.h"
+
+#include "controls/ZarnColors.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QScrollBar>
+#include <QStandardItemModel>
+#include <QStyle>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+TToolGridForm::TToolGridForm(TGeneralDM& DM, const QString& Title, const QStringList& Headers,
+                             int Topic, QWidget* Parent)
+    : TModuleForm(Parent), FDM(DM), FTopic(Topic) {
+    FMainLayout = new QVBoxLayout(this);
+    FHeaderLbl = new QLabel(Title, this);
+    FMainLayout->addWidget(FHeaderLbl);
+
+    FButtonBar = new QHBoxLayout;
+    FCopyBtn = new QToolButton(this);
+    FCopyBtn->setText(QStringLiteral("Copy"));
+    FCopyBtn->setAccessibleName(QStringLiteral("Copy"));
+    FCopyBtn->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    AddHint(FCopyBtn, QStringLiteral("Copies the Selected Row<br>Shortcut: Ctrl-C"));
+    FHelpBtn = new QToolButton(this);
+    FHelpBtn->setText(QStringLiteral("Help"));
+    FHelpBtn->setAccessibleName(QStringLiteral("Help"));
+    AddHint(FHelpBtn, QStringLiteral("Open <b>Help.</b>"));
+    FButtonBar->addWidget(FCopyBtn);
+    FButtonBar->addStretch(1);
+    FButtonBar->addWidget(FHelpBtn);
+    FMainLayout->addLayout(FButtonBar);
+
+    FModel = new QStandardItemModel(0, static_cast<int>(Headers.size()), this);
+    FModel->setHorizontalHeaderLabels(Headers);
+    FGrid = new QTableView(this);
+    FGrid->setModel(FModel);
+    FGrid->setAccessibleName(Title);
+    FGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    FGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    FGrid->verticalHeader()->hide();
+    FGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    FGrid->setMouseTracking(true);
+    FGrid->setWordWrap(false);
+    FMainLayout->addWidget(FGrid, 1);
+
+    connect(FCopyBtn, &QToolButton::clicked, this, [this] { CopyRow(); });
+    connect(FHelpBtn, &QToolButton::clicked, this, [this] { ShowHelpTopic(this, FTopic); });
+}
+
+void TToolGridForm::AddHint(QWidget* Widget, const QString& Hint) {
+    FHints.emplace_back(Widget, Hint);
+}
+
+void TToolGridForm::AddCopyMenu(const std::vector<int>& Columns) {
+    FCopyPM = new QMenu(this);
+    FCopyPM->addAction(QStringLiteral("Copy Row"), this, [this] { CopyRow(); });
+    for (int Column : Columns)
+        FCopyPM->addAction(QStringLiteral("Copy \"") + HeaderText(Column) + QStringLiteral("\""),
+                           this, [this, Column] { CopyCell(Column); });
+    FCopyBtn->setMenu(FCopyPM);
+    FCopyBtn->setPopupMode(QToolButton::MenuButtonPopup);
+}
+
+void TToolGridForm::SetRows(const TRows& Rows) {
+    const int Current = SelectedRow();
+    FModel->setRowCount(static_cast<int>(Rows.size()));
+    for (int R = 0; R < static_cast<int>(Rows.size()); ++R)
+        for (int C = 0; C < FModel->columnCount(); ++C) {
+            const auto& Row = Rows[static_cast<std::size_t>(R)];
+            auto* Item = new QStandardItem(
+                C < static_cast<int>(Row.size()) ? Row[static_cast<std::size_t>(C)] : QString());
+            if (C > 0 && FAlignValuesRight)
+                Item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            FModel->setItem(R, C, Item);
+        }
+    SelectRow(std::clamp(Current, 0, std::max(0, FModel->rowCount() - 1)));
+}
+
+int TToolGridForm::RowCount() const {
+    return FModel->rowCount();
+}
+
+QString TToolGridForm::CellText(int Row, int Column) const {
+    const QStandardItem* Item = FModel->item(Row, Column);
+    return Item ? Item->text() : QString();
+}
+
+QString TToolGridForm::HeaderText(int Column) const {
+    return FModel->headerData(Column, Qt::Horizontal).toString();
+}
+
+int TToolGridForm::SelectedRow() const {
+    const QModelIndex Index = FGrid->currentIndex();
+    return Index.isValid() ? Index.row() : 0;
+}
+
+void TToolGridForm::SelectRow(int Row) {
+    if (Row < 0 || Row >= FModel->rowCount()) return;
+    FGrid->setCurrentIndex(FModel->index(Row, 0));
+    FGrid->selectRow(Row);
+}
+
+QString TToolGridForm::RowTextWithHeaders() const {
+    QStringList Pieces;
+    const int Row = SelectedRow();
+    for (int C = 0; C < FModel->columnCount(); ++C)
+        Pieces << CellText(Row, C) + QLatin1Char(' ') + HeaderText(C);
+    return Pieces.join(QLatin1Char(' '));
+}
+
+QString TToolGridForm::RowTextPlain() const {
+    QStringList Pieces;
+    const int Row = SelectedRow();
+    for (int C = 0; C < FModel->columnCount(); ++C)
+        Pieces << CellText(Row, C);
+    return Pieces.join(QLatin1Char(' '));
+}
+
+QString TToolGridForm::RowText() const {
+    return RowTextPlain();
+}
+
+void TToolGridForm::CopyRow() const {
+    QApplication::clipboard()->setText(RowText());
+}
+
+void TToolGridForm::CopyCell(int Column) const {
+    QApplication::clipboard()->setText(CellText(SelectedRow(), Column));
+}
+
+bool TToolGridForm::HandleKey(int Key, Qt::KeyboardModifiers Modifiers) {
+    if (Key == Qt::Key_C && Modifiers == Qt::ControlModifier) {
+        CopyRow();
+        return true;
+    }
+    return false;
+}
+
+void TToolGridForm::UpdatePreferences() {
+    const zarn::TZarnPrefValues& P = FDM.Prefs();
+    for (const auto& [Widget, Hint] : FHints)
+        Widget->setToolTip(P.HintState != 0 ? Hint : QString());
+    QFont Font(QStr(P.Font));
+    if (P.FontSize > 0) Font.setPointSize(P.FontSize);
+    setFont(Font);
+    QFont Header = Font;
+    Header.setPointSize(Font.pointSize() + 8);
+    Header.setBold(true);
+    FHeaderLbl->setFont(Header);
+    FGrid->setFont(Font);
+    FGrid->horizontalHeader()->setFont(Font);
+    QPalette Pal = FGrid->palette();
+    const QColor ReadOnly = zarn::ToQColor(P.ReadOnlyColor);
+    if (ReadOnly.isValid()) Pal.setColor(QPalette::Base, ReadOnly);
+    FGrid->setPalette(Pal);
+    FGrid->resizeRowsToContents();
+    UpdateLayout();
+}
+
+void TToolGridForm::SetColumnLayout(int FirstWidth, int MaxWidth, bool FirstShares, int MinWidth) {
+    FMinWidth = MinWidth;
+    FFirstWidth = FirstWidth;
+    FMaxWidth = MaxWidth;
+    FFirstShares = FirstShares;
+    UpdateLayout();
+}
+
+void TToolGridForm::UpdateLayout() {
+    const int Columns = FModel->columnCount();
+    if (Columns == 0) return;
+    const int Sharing = FFirstShares ? Columns : Columns - 1;
+    if (!FFirstShares) FGrid->setColumnWidth(0, FFirstWidth);
+    if (Sharing <= 0) return;
+    // Room left after the fixed column, the scroll bar, one grid line per column and the borders.
+    const int Left = FGrid->width() - (FFirstShares ? 0 : FFirstWidth) -
+                     style()->pixelMetric(QStyle::PM_ScrollBarExtent) - Columns -
+                     2 * FGrid->frameWidth();
+    int Width = std::max(Left / Sharing, FMinWidth);
+    if (FMaxWidth > 0) Width = std::min(Width, FMaxWidth);
+    for (int C = FFirstShares ? 0 : 1; C < Columns; ++C)
+        FGrid->setColumnWidth(C, Width);
+}
+
+void TToolGridForm::resizeEvent(QResizeEvent* Event) {
+    TModuleForm::resizeEvent(Event);
+    UpdateLayout();
+}
