@@ -30,6 +30,8 @@ public:
     void SetMode(TMode Mode);
     void Fill();
     void UpdateDecimals() override;
+    // The unit suffixes follow the converter's language.
+    void UpdateLanguage() override { Fill(); }
 
 private:
     void ApplyDecimals();
