@@ -5,6 +5,7 @@
 #include "MainForm.h"
 #include "MessageDialog.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
@@ -99,6 +100,18 @@ void TPrefBaseForm::Restore() {
     FDM.Preferences.LoadPreferences();
     UpdateChanges();
     PreferencesChanged();
+}
+
+void TPrefBaseForm::changeEvent(QEvent* Event) {
+    TModuleForm::changeEvent(Event);
+    if (Event->type() != QEvent::PaletteChange) return;
+    // Style sheets take the palette's colours when they are set; a new style must set them again.
+    for (QWidget* W : findChildren<QWidget*>()) {
+        const QString Sheet = W->styleSheet();
+        if (Sheet.isEmpty()) continue;
+        W->setStyleSheet(QString());
+        W->setStyleSheet(Sheet);
+    }
 }
 
 bool TPrefBaseForm::HandleKey(int Key, Qt::KeyboardModifiers Modifiers) {

@@ -37,6 +37,7 @@ public:
     QToolButton* HelpBtn() const { return FHelpBtn; }
 
 protected:
+    void changeEvent(QEvent* Event) override;
     // The area below the toolbar and header for the window's own controls.
     QVBoxLayout* Body() const { return FBody; }
     // Remembers the rich-text hint shown while hints are on.

@@ -86,6 +86,11 @@ QCheckBox* MakeCheck(QWidget* Parent, const QString& Name, const QString& Captio
     return Box;
 }
 
+// Text that stays readable on a field colour whatever the style's own text colour.
+QColor InkFor(const QColor& Back) {
+    return Back.isValid() && Back.lightness() < 128 ? QColor(Qt::white) : QColor(Qt::black);
+}
+
 QString SciText(double Value) {
     return QLocale::c().toString(Value, 'g', 15);
 }
@@ -390,11 +395,15 @@ void TPrefUIForm::SciEdited(QLineEdit* Edit, bool Max) {
 void TPrefUIForm::ApplySampleColours() {
     const TZarnPrefValues& P = FDM.Prefs();
     QPalette Pal = Ui.ReadOnlyEdit->palette();
-    Pal.setColor(QPalette::Base, ToQColor(P.ReadOnlyColor));
+    const QColor Base = ToQColor(P.ReadOnlyColor);
+    Pal.setColor(QPalette::Base, Base);
+    Pal.setColor(QPalette::Text, InkFor(Base));
     Ui.ReadOnlyEdit->setPalette(Pal);
     Ui.NormalEdit->setStyleSheet(
-        QStringLiteral("QLineEdit:hover { background: %1; } QLineEdit:focus { background: %2; }")
-            .arg(ToQColor(P.HotColor).name(), ToQColor(P.OnFocusColor).name()));
+        QStringLiteral("QLineEdit:hover { background: %1; color: %2; } "
+                       "QLineEdit:focus { background: %3; color: %4; }")
+            .arg(ToQColor(P.HotColor).name(), InkFor(ToQColor(P.HotColor)).name(),
+                 ToQColor(P.OnFocusColor).name(), InkFor(ToQColor(P.OnFocusColor)).name()));
 }
 
 void TPrefUIForm::UpdatePreferences() {

@@ -84,7 +84,10 @@ void TPrefUpdatesForm::createWidgets() {
     Ui.ProxyUser = MakeEdit(this, QStringLiteral("ProxyUser"), QStringLiteral("Username:"));
     Ui.ProxyPassword = MakeEdit(this, QStringLiteral("ProxyPassword"), QStringLiteral("Password:"));
     Ui.ProxyPassword->setEchoMode(QLineEdit::Password);
-    Ui.ProxyPassword->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
+    // "*" for every typed character; the colours stay those of the current style.
+    Ui.ProxyPassword->setStyleSheet(
+        QStringLiteral("QLineEdit { lineedit-password-character: 42; background: palette(base); "
+                       "color: palette(text); }"));
     Ui.PasswordNoteLbl = new QLabel(this);
     Ui.PasswordNoteLbl->setObjectName(QStringLiteral("PasswordNoteLbl"));
     Ui.UpdateURL = MakeEdit(this, QStringLiteral("UpdateURL"), QStringLiteral("Update URL:"));

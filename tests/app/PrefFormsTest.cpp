@@ -246,6 +246,8 @@ TEST_F(PrefFormsTest, StyleChoiceRepaintsWithItsPalette) {
     EXPECT_EQ(QColor(Shot.pixel(Shot.width() - 2, Shot.height() - 2)), After);
     EXPECT_EQ(Form.Widgets().ReadOnlyEdit->palette().color(QPalette::Base),
               ToQColor(DM->Prefs().ReadOnlyColor));
+    // Light read-only fields keep dark text under a dark style.
+    EXPECT_EQ(Form.Widgets().ReadOnlyEdit->palette().color(QPalette::Text), QColor(Qt::black));
 }
 
 TEST(StylesTest, FourteenDistinctSchemesAndOutOfRangeGivesTheDefault) {
