@@ -5,6 +5,7 @@
 #include "Help.h"
 #include "LogPanel.h"
 #include "MixedText.h"
+#include "ReadOnlyColour.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -39,10 +40,6 @@ constexpr std::array<int, MeasurementCount> UnitHelpTopics = {
     37600, 39750, 41100, 42150, 42450, 34750, 34900, 34950, 24500, 33650,
     11700, 12000, 12800, 13150, 13450, 28600, 13650, 25800, 17450, 27650,
     30650, 30700, 31950, 32400, 45000, 34050, 44050, 48350, 53750, 0};
-
-QColor FromWinColor(int Value) {
-    return QColor(Value & 0xFF, (Value >> 8) & 0xFF, (Value >> 16) & 0xFF);
-}
 
 // Restores the normal cursor also when filling fails.
 struct TBusyCursor {
@@ -471,9 +468,7 @@ void TConversionsForm::UpdatePreferences() {
     if (P.FontSize > 0) Font.setPointSize(P.FontSize);
     setFont(Font);
     for (QTableView* Grid : {Ui.FromGrid, Ui.ToGrid}) {
-        QPalette Pal = Grid->palette();
-        Pal.setColor(QPalette::Base, FromWinColor(P.ReadOnlyColor));
-        Grid->setPalette(Pal);
+        ApplyReadOnlyColour(Grid, P.ReadOnlyColor);
         Grid->resizeRowsToContents();
     }
     QFont Bold = Font;

@@ -2,6 +2,7 @@
 
 #include "GeneralDM.h"
 #include "Help.h"
+#include "ReadOnlyColour.h"
 
 #include "platform/Folders.h"
 
@@ -18,11 +19,7 @@
 
 using namespace zarn;
 
-namespace {
-QColor FromWinColor(int Value) {
-    return QColor(Value & 0xFF, (Value >> 8) & 0xFF, (Value >> 16) & 0xFF);
-}
-} // namespace
+namespace {} // namespace
 
 QString WhatsNewFile() {
     return QDir(QStr(ExecutableFolder())).filePath(QStringLiteral("whatsnew.txt"));
@@ -99,9 +96,7 @@ void TFileViewerForm::UpdatePreferences() {
     QFont Font(QStr(P.Font));
     if (P.FontSize > 0) Font.setPointSize(P.FontSize);
     setFont(Font);
-    QPalette Pal = Viewer->palette();
-    Pal.setColor(QPalette::Base, FromWinColor(P.ReadOnlyColor));
-    Viewer->setPalette(Pal);
+    ApplyReadOnlyColour(Viewer, P.ReadOnlyColor);
 }
 
 bool TFileViewerForm::HandleKey(int Key, Qt::KeyboardModifiers Modifiers) {

@@ -2,6 +2,7 @@
 
 #include "GeneralDM.h"
 #include "MessageDialog.h"
+#include "ReadOnlyColour.h"
 
 #include "platform/Folders.h"
 
@@ -22,13 +23,7 @@
 
 using namespace zarn;
 
-namespace {
-
-QColor FromWinColor(int Value) {
-    return QColor(Value & 0xFF, (Value >> 8) & 0xFF, (Value >> 16) & 0xFF);
-}
-
-} // namespace
+namespace {} // namespace
 
 TLogPanel::TLogPanel(TGeneralDM& DM, std::function<QString(bool)> ConversionText, QWidget* Parent)
     : QWidget(Parent), FDM(DM), FConversionText(std::move(ConversionText)) {
@@ -239,9 +234,7 @@ void TLogPanel::UpdatePreferences() {
     QFont Font(QStr(P.Font));
     if (P.FontSize > 0) Font.setPointSize(P.FontSize);
     LogLB->setFont(Font);
-    QPalette Pal = LogLB->palette();
-    Pal.setColor(QPalette::Base, FromWinColor(P.ReadOnlyColor));
-    LogLB->setPalette(Pal);
+    ApplyReadOnlyColour(LogLB, P.ReadOnlyColor);
     QFont Bold = Font;
     Bold.setBold(true);
     Bold.setPointSize(Font.pointSize() + 2);

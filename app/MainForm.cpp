@@ -6,6 +6,7 @@
 #include "MessageDialog.h"
 #include "ModuleForm.h"
 #include "PrefUpdatesForm.h"
+#include "ReadOnlyColour.h"
 #include "Styles.h"
 
 #include "platform/FormatRecord.h"
@@ -61,10 +62,6 @@ TNavGroup GroupOf(TAppModule Module) {
     default:
         return TNavGroup::ngTools;
     }
-}
-
-QColor FromWinColor(int Value) {
-    return QColor(Value & 0xFF, (Value >> 8) & 0xFF, (Value >> 16) & 0xFF);
 }
 
 constexpr int ModuleRole = Qt::UserRole + 1;
@@ -448,9 +445,7 @@ void TMainForm::UpdatePreferences() {
     if (P.FontSize > 0) Font.setPointSize(P.FontSize);
     setFont(Font);
     SetMessageFont(QStr(P.Font), P.FontSize);
-    QPalette Pal = FMeasurementsLB->palette();
-    Pal.setColor(QPalette::Base, FromWinColor(P.ReadOnlyColor));
-    FMeasurementsLB->setPalette(Pal);
+    ApplyReadOnlyColour(FMeasurementsLB, P.ReadOnlyColor);
     if (TConversionsForm* Conv = Conversions()) Conv->UpdatePreferences();
     for (QWidget* W : FormList)
         if (auto* Form = qobject_cast<TModuleForm*>(W)) Form->UpdatePreferences();

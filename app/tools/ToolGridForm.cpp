@@ -2,6 +2,7 @@
 
 #include "GeneralDM.h"
 #include "Help.h"
+#include "ReadOnlyColour.h"
 
 #include "controls/ZarnColors.h"
 
@@ -162,10 +163,7 @@ void TToolGridForm::UpdatePreferences() {
     FHeaderLbl->setFont(Header);
     FGrid->setFont(Font);
     FGrid->horizontalHeader()->setFont(Font);
-    QPalette Pal = FGrid->palette();
-    const QColor ReadOnly = zarn::ToQColor(P.ReadOnlyColor);
-    if (ReadOnly.isValid()) Pal.setColor(QPalette::Base, ReadOnly);
-    FGrid->setPalette(Pal);
+    ApplyReadOnlyColour(FGrid, P.ReadOnlyColor);
     FGrid->resizeRowsToContents();
     UpdateLayout();
 }

@@ -2,6 +2,7 @@
 #include "AppTestHelper.h"
 #include "ConversionsForm.h"
 
+#include "controls/ZarnColors.h"
 #include "platform/FormatRecord.h"
 
 #include <QClipboard>
@@ -213,4 +214,21 @@ TEST_F(MainFormTest, ConversionKeysRunTheirCommandsEvenInsideAField) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1, Qt::ControlModifier);
     EXPECT_EQ(HelpTopics, (std::vector<int>{10300, 50100}));
+}
+
+TEST_F(MainFormTest, ReadOnlyListsKeepReadableTextOnTheirColour) {
+    TMainForm Form(*DM);
+    Start(Form);
+    struct Case {
+        int Colour;
+        QColor Text;
+    };
+    for (const Case& C : {Case{0x202020, QColor(Qt::white)}, Case{16777200, QColor(Qt::black)}}) {
+        DM->Prefs().ReadOnlyColor = C.Colour;
+        Form.UpdatePreferences();
+        const QPalette Pal = Form.MeasurementsLB()->palette();
+        EXPECT_EQ(Pal.color(QPalette::Base), zarn::ToQColor(C.Colour));
+        EXPECT_EQ(Pal.color(QPalette::Text), C.Text);
+        EXPECT_EQ(Form.Conversions()->Ui.FromGrid->palette().color(QPalette::Text), C.Text);
+    }
 }
