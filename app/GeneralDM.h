@@ -2,6 +2,7 @@
 // The data module: the single instances of the library components every window shares,
 // created before any window and kept for the whole run.
 #include "calculator/Calculator.h"
+#include "controls/UICtrl.h"
 #include "conversion/UnitConversion.h"
 #include "formatting/Formatter.h"
 #include "settings/Preferences.h"
@@ -29,6 +30,8 @@ public:
 
     // Declared in destruction order: the preferences go first, the formatter last.
     zarn::TZarnFormatter DefFormatter;
+    // The state colours (read-only, focus, hot) of every validated field.
+    zarn::TZarnUICtrl DefUICtrl;
     zarn::TZarnUnitConversion Converter;
     zarn::TZarnCalculator ZarnCalculator;
     zarn::TZarnStoreCtrl StoreCtrl;

@@ -446,6 +446,9 @@ void TMainForm::UpdatePreferences() {
     setFont(Font);
     SetMessageFont(QStr(P.Font), P.FontSize);
     ApplyReadOnlyColour(FMeasurementsLB, P.ReadOnlyColor);
+    FDM.DefUICtrl.SetReadOnlyColor(P.ReadOnlyColor);
+    FDM.DefUICtrl.SetFocusColor(P.OnFocusColor);
+    FDM.DefUICtrl.SetHotColor(P.HotColor);
     if (TConversionsForm* Conv = Conversions()) Conv->UpdatePreferences();
     for (QWidget* W : FormList)
         if (auto* Form = qobject_cast<TModuleForm*>(W)) Form->UpdatePreferences();

@@ -104,6 +104,7 @@ void TFigureCalcForm::createWidgets(const QString& Title, bool Sphere) {
         Edit->setAccessibleName(F.Name);
         Edit->SetFormatter(&FDM.DefFormatter);
         Edit->SetCalculator(&FDM.ZarnCalculator);
+        Edit->SetUICtrl(&FDM.DefUICtrl);
         Edit->SetAllowNegatives(true);
         Edit->setMinimumWidth(180);
         Edit->installEventFilter(this);

@@ -379,3 +379,15 @@ TEST_F(ToolsTest, EveryToolIsCreatedOnFirstUseWithItsHelpTopic) {
         EXPECT_EQ(Main.ModuleForm(Module), Form);
     }
 }
+
+TEST_F(FigureTest, FieldsTakeTheFocusColourOfTheSharedSettings) {
+    TCircleCalcForm Form(*DM);
+    Form.show();
+    QApplication::setActiveWindow(&Form);
+    DM->DefUICtrl.SetFocusColor(zarn::ZarnRGB(0x12, 0x34, 0x56));
+    zarn::TZarnCalcEdit* Radius = Form.Field(Form.FieldIndex(QStringLiteral("Radius")));
+    Radius->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(Radius->hasFocus());
+    EXPECT_EQ(Radius->palette().color(QPalette::Base), QColor(0x12, 0x34, 0x56));
+}
