@@ -1,8 +1,6 @@
 #include "Help.h"
 
-#include "MessageDialog.h"
-
-#include <QString>
+#include "HelpForm.h"
 
 namespace {
 THelpHandler& Handler() {
@@ -20,8 +18,9 @@ void ShowHelpTopic(QWidget* Parent, int Topic) {
         Handler()(Parent, Topic);
         return;
     }
-    // No help viewer yet: say which topic was asked for.
-    ShowInformation(Parent, QStringLiteral("Help"),
-                    QStringLiteral("The help pages are not available yet.<br>Topic: <b>") +
-                        QString::number(Topic) + QStringLiteral("</b>"));
+    THelpForm& Form = THelpForm::Instance();
+    Form.ShowTopic(Topic);
+    Form.show();
+    Form.raise();
+    Form.activateWindow();
 }

@@ -1,0 +1,69 @@
+#pragma once
+// The help window: our own pages (resources under :/help) and the units reference, which is
+// made from the conversion tables when first shown. One window serves every help request.
+#include <QTextBrowser>
+#include <QUrl>
+#include <QWidget>
+
+#include <span>
+
+class QLineEdit;
+class QToolButton;
+
+// One help topic number and the page (and section) that explains it.
+struct THelpTopic {
+    int Topic;
+    const char* Page; // file under :/help, or "units" for the generated reference
+    const char* Anchor;
+};
+
+inline constexpr int HelpContentsTopic = 9000;
+inline constexpr int HelpUnitsTopic = 10450;
+
+std::span<const THelpTopic> HelpTopicTable();
+// The page of a topic; an empty URL for a number no window uses.
+QUrl HelpTopicUrl(int Topic);
+// The units reference as a whole HTML document.
+QString UnitsReferenceDocument();
+
+class THelpBrowser : public QTextBrowser {
+    Q_OBJECT
+public:
+    using QTextBrowser::QTextBrowser;
+    QVariant loadResource(int Type, const QUrl& Name) override;
+};
+
+class THelpForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit THelpForm(QWidget* Parent = nullptr);
+
+    // The window every help request shows, made on first use.
+    static THelpForm& Instance();
+
+    // Opens a topic; an unknown number opens the contents.
+    void ShowTopic(int Topic);
+    void ShowUrl(const QUrl& Url);
+    // Finds Text after the cursor on this page, else on the next page that has it (opening
+    // it), else from the top of this page. True when found; the match is selected.
+    bool Search(const QString& Text);
+    // Writes the units reference to FileName as HTML; false when it cannot be written.
+    static bool SaveUnitsReference(const QString& FileName);
+
+    THelpBrowser* Browser() const { return FBrowser; }
+    QLineEdit* SearchEdit() const { return FSearchEdit; }
+
+private:
+    void createActions();
+    void createWidgets();
+    void createConnections();
+    void SaveUnits();
+
+    THelpBrowser* FBrowser = nullptr;
+    QToolButton* FBackBtn = nullptr;
+    QToolButton* FForwardBtn = nullptr;
+    QToolButton* FHomeBtn = nullptr;
+    QToolButton* FSaveBtn = nullptr;
+    QLineEdit* FSearchEdit = nullptr;
+    QToolButton* FSearchBtn = nullptr;
+};
