@@ -10,6 +10,8 @@
 #include "foundation/Errors.h"
 #include "foundation/MathStrings.h"
 
+#include "AnchorCases.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,27 +19,6 @@
 
 namespace zarn {
 namespace {
-
-// The quoted figures are rounded to 15 significant digits.
-constexpr double Rel15 = 1e-14;
-
-template <typename E> struct Case {
-    const char* What;
-    double Value;
-    E In;
-    E Out;
-    double Expected;
-};
-
-template <typename C, typename E, std::size_t N> void CheckCases(const Case<E> (&Cases)[N]) {
-    C Family;
-    Family.SetValue(0.5); // Convert must hand this back untouched
-    for (const auto& K : Cases) {
-        const double Got = Family.Convert(K.Value, static_cast<int>(K.In), static_cast<int>(K.Out));
-        EXPECT_NEAR(Got, K.Expected, std::fabs(K.Expected) * Rel15) << K.What;
-        EXPECT_EQ(Family.GetValue(), 0.5) << K.What;
-    }
-}
 
 TEST(VelocityTable, AnchorConversions) {
     using enum TZarnVelocity;
