@@ -19,10 +19,18 @@ bool ReadPositive(std::string_view Text, double& Value) {
            std::isfinite(Value);
 }
 
-std::string Trimmed(const std::string& Text) {
-    const auto First = Text.find_first_not_of(" \t");
-    if (First == std::string::npos) return {};
-    return Text.substr(First, Text.find_last_not_of(" \t") - First + 1);
+void TrimInPlace(std::string& Text) {
+    const auto Last = Text.find_last_not_of(" \t");
+    if (Last == std::string::npos) {
+        Text.clear();
+        return;
+    }
+    Text.erase(Last + 1);
+    Text.erase(0, Text.find_first_not_of(" \t"));
+}
+
+bool IsBlank(const std::string& Text) {
+    return Text.find_first_not_of(" \t") == std::string::npos;
 }
 
 } // namespace
@@ -51,11 +59,23 @@ Conversion::Conversion(Engine& TheEngine, ConvertOptions Options, std::ostream& 
 
 std::optional<TZarnMeasurement> Conversion::MeasurementOf(const std::string& Text) {
     if (Text.empty()) return FDefaultMeasurement;
-    if (Text != FLastMeasurementText || FLastMeasurementText.empty()) {
-        FLastMeasurement = FLookup.Measurement(Text);
-        FLastMeasurementText = Text;
-    }
-    return FLastMeasurement;
+    if (const auto It = FMeasurements.find(Text); It != FMeasurements.end()) return It->second;
+    const TZarnMeasurement Found = FLookup.Measurement(Text);
+    if (FMeasurements.size() >= CacheLimit) FMeasurements.clear();
+    FMeasurements.emplace(Text, Found);
+    return Found;
+}
+
+const ResolvedPair& Conversion::Resolve(const std::string& MeasurementText, const std::string& From,
+                                        const std::string& To) {
+    const std::optional<TZarnMeasurement> M = MeasurementOf(MeasurementText);
+    // The key: measurement code, the length of From, From and To (no separator can collide).
+    FKey.assign(1, M ? static_cast<char>('A' + static_cast<int>(*M)) : '*');
+    FKey.append(std::to_string(From.size())).append(1, ':').append(From).append(To);
+    if (const auto It = FPairs.find(FKey); It != FPairs.end()) return It->second;
+    ResolvedPair Pair = FLookup.Resolve(M, From, To);
+    if (FPairs.size() >= CacheLimit) FPairs.clear();
+    return FPairs.emplace(FKey, std::move(Pair)).first->second;
 }
 
 void Conversion::NoteShared(TZarnMeasurement Measurement, const std::string& Text,
@@ -86,7 +106,7 @@ std::string Conversion::UnitText(TZarnMeasurement Measurement, int Unit) {
 
 std::string Conversion::Run(const std::string& MeasurementText, const std::string& Value,
                             const std::string& From, const std::string& To) {
-    const ResolvedPair Pair = FLookup.Resolve(MeasurementOf(MeasurementText), From, To);
+    const ResolvedPair& Pair = Resolve(MeasurementText, From, To);
     const TZarnMeasurement M = Pair.Measurement;
     NoteShared(M, From, Pair.From);
     NoteShared(M, To, Pair.To);
@@ -94,7 +114,7 @@ std::string Conversion::Run(const std::string& MeasurementText, const std::strin
     const bool FromMixed = IsMixed(Converter, M, Pair.From.Index);
     const bool ToMixed = IsMixed(Converter, M, Pair.To.Index);
 
-    if (Trimmed(Value).empty()) throw UsageError("the value is empty");
+    if (IsBlank(Value)) throw UsageError("the value is empty");
     const double Input =
         FromMixed ? ReadMixed(Converter, M, Pair.From.Index, Value) : FEngine.Evaluate(Value);
     double Result = 0;
@@ -158,8 +178,9 @@ int Conversion::RunBatch(std::istream& In, std::ostream& Out) {
             }
             if (Count != 4)
                 throw UsageError("malformed line: expected MEASUREMENT<TAB>VALUE<TAB>FROM<TAB>TO");
-            Out << Run(Trimmed(Fields[0]), Fields[1], Trimmed(Fields[2]), Trimmed(Fields[3]))
-                << '\n';
+            for (int F : {0, 2, 3})
+                TrimInPlace(Fields[F]);
+            Out << Run(Fields[0], Fields[1], Fields[2], Fields[3]) << '\n';
         } catch (const UsageError& E) {
             Out << "error: " << E.what() << '\n';
             Exit = ExitUsage;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 namespace zarn::cli {
@@ -37,6 +38,9 @@ public:
 
 private:
     std::optional<TZarnMeasurement> MeasurementOf(const std::string& Text);
+    const ResolvedPair& Resolve(const std::string& MeasurementText, const std::string& From,
+                                const std::string& To);
+    static constexpr std::size_t CacheLimit = 4096;
     void NoteShared(TZarnMeasurement Measurement, const std::string& Text, const UnitMatch& Match);
     std::string UnitText(TZarnMeasurement Measurement, int Unit);
 
@@ -46,8 +50,10 @@ private:
     UnitLookup FLookup;
     double FScaleFactor = 1;
     std::optional<TZarnMeasurement> FDefaultMeasurement;
-    std::string FLastMeasurementText; // the batch repeats names; read each once in a row
-    TZarnMeasurement FLastMeasurement{};
+    // A batch repeats its names: each measurement and unit pair is looked up once.
+    std::unordered_map<std::string, TZarnMeasurement> FMeasurements;
+    std::unordered_map<std::string, ResolvedPair> FPairs;
+    std::string FKey;
     std::set<std::pair<int, std::string>> FNoted;
 };
 

@@ -49,6 +49,7 @@ double Engine::Evaluate(const std::string& Expression) {
     TZarnCalcEngine& Calc = FCalculator.GetCalcEngine();
     Extended Result = 0;
     try {
+        if (Calc.ReadPlainNumber(Expression, Result)) return ToDouble(Result);
         Result = FCalculator.EvaluateStr(Expression);
     } catch (const std::exception& E) {
         throw Failure(E.what());

@@ -12,6 +12,8 @@
 #include <cmath>
 #include <iostream>
 
+#include <unistd.h>
+
 using namespace zarn::cli;
 
 namespace {
@@ -83,6 +85,8 @@ std::string LeftTrimmed(const std::string& Text) {
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
+    // Each line read would flush the output; only someone typing needs to see it at once.
+    if (!::isatty(STDIN_FILENO)) std::cin.tie(nullptr);
     Arguments A;
     CLI::App App{"Kalvinor Pro from the command line: conversions, unit lists and expressions",
                  "kalvinor-cli"};

@@ -1,4 +1,5 @@
 #include "calculator/CalcEngine.h"
+#include "calculator/CalcEvaluate.h"
 
 #include "formatting/FloatFormatter.h"
 #include "formatting/NumberText.h"
@@ -42,21 +43,70 @@ std::string TZarnCalcEngine::GetName(TZarnResCalc Key) {
     return FStrings->GetName(FLanguage, Key);
 }
 
-std::string TZarnCalcEngine::FormatValue(Extended Value) {
+std::string TZarnCalcEngine::FormatValue(Extended Value) const {
     if (FFormatter) return FFormatter->ExtendedToStr(Value, FDecimalPlaces);
     return FloatToFixedStr(Value, FDecimalPlaces);
 }
 
-void TZarnCalcEngine::SetDisplay(const std::string& Text) {
+std::string TZarnCalcEngine::Grouped(const std::string& Text) const {
     if (FFormatter && FFormatter->GetShowThousands())
-        FDisplayValue = GroupNumberText(Text, FFormatter->GetLakhFormatting());
-    else
-        FDisplayValue = Text;
+        return GroupNumberText(Text, FFormatter->GetLakhFormatting());
+    return Text;
+}
+
+// A replayed expression shows only its last display: formatting every step would cost more
+// than the arithmetic. The last one is written out when the replay ends and someone listens,
+// else when the display is asked for.
+void TZarnCalcEngine::SetDisplay(const std::string& Text) {
+    if (FReplaying) {
+        FStaleText = Text;
+        FStaleIsValue = false;
+        FDisplayStale = true;
+        return;
+    }
+    FDisplayStale = false;
+    FDisplayValue = Grouped(Text);
     if (OnDisplayChange) OnDisplayChange(*this);
 }
 
+void TZarnCalcEngine::ShowValue(Extended Value) {
+    if (FReplaying) {
+        FStaleValue = Value;
+        FStaleIsValue = true;
+        FDisplayStale = true;
+        return;
+    }
+    SetDisplay(FormatValue(Value));
+}
+
+void TZarnCalcEngine::FlushDisplay() {
+    if (!FDisplayStale || !OnDisplayChange) return;
+    ResolveDisplay();
+    OnDisplayChange(*this);
+}
+
+void TZarnCalcEngine::ResolveDisplay() const {
+    if (!FDisplayStale) return;
+    FDisplayValue = Grouped(FStaleIsValue ? FormatValue(FStaleValue) : FStaleText);
+    FDisplayStale = false;
+}
+
+const std::string& TZarnCalcEngine::GetDisplayStr() const {
+    ResolveDisplay();
+    return FDisplayValue;
+}
+
+bool TZarnCalcEngine::DisplayShowsError() {
+    const std::string Error = GetName(TZarnResCalc::ectErrorMsg);
+    if (FDisplayStale) return !FStaleIsValue && FStaleText.find(Error) != std::string::npos;
+    return FDisplayValue.find(Error) != std::string::npos;
+}
+
 void TZarnCalcEngine::ShowTop() {
-    SetDisplay(FOperandN >= 0 ? FormatValue(FOperandStack[FOperandN]) : std::string("0"));
+    if (FOperandN >= 0)
+        ShowValue(FOperandStack[static_cast<std::size_t>(FOperandN)]);
+    else
+        SetDisplay("0");
 }
 
 void TZarnCalcEngine::EnterErrorState(const std::string& Message) {
@@ -75,6 +125,7 @@ void TZarnCalcEngine::Shortage() {
 }
 
 std::string TZarnCalcEngine::DecimalSep() const {
+    if (FReplaying) return FReplayDecimalSep;
     return FFormatter ? FFormatter->GetSettingsInForce().DecimalSeparator
                       : SystemFormatSettings().DecimalSeparator;
 }
@@ -91,11 +142,14 @@ std::string TZarnCalcEngine::CurrencyStr() const {
 
 Extended TZarnCalcEngine::ReadNumber(const std::string& Text) {
     Extended V = 0;
+    if (ReadShortDecimal(Text, SystemFormatSettings().DecimalSeparator, V)) return V;
     if (!StrToFloatLenient(Text, V) || !std::isfinite(V)) return 0;
     return V;
 }
 
 bool TZarnCalcEngine::EntryHasDecimalSep() const {
+    if (FReplaying)
+        return !FReplayDecimalSep.empty() && FValue.find(FReplayDecimalSep) != std::string::npos;
     const std::string Sep = DecimalSep();
     return !Sep.empty() && FValue.find(Sep) != std::string::npos;
 }
@@ -144,12 +198,13 @@ void TZarnCalcEngine::InputChar(char C) {
     else
         FValue += C;
     // Two signs typed before any digit: equal signs cancel, a minus wins over a plus.
-    if (FValue == "--")
-        FValue.clear();
-    else if (FValue == "+-" || FValue == "-+")
-        FValue = "-";
-    else if (FValue == "++")
-        FValue = "+";
+    if (FValue.size() == 2 && (FValue[0] == '+' || FValue[0] == '-') &&
+        (FValue[1] == '+' || FValue[1] == '-')) {
+        if (FValue[0] == FValue[1])
+            FValue = FValue[0] == '-' ? "" : "+";
+        else
+            FValue = "-";
+    }
     SetDisplay(FValue);
     ClearToggles();
     FLastCh = C;
@@ -159,7 +214,10 @@ void TZarnCalcEngine::InputDigit(int Digit) {
     if (Digit < 0 || Digit > 9) return;
     if (FValue == "0") FValue.clear();
     InputChar(static_cast<char>('0' + Digit));
-    if (!EntryHasDecimalSep() && EntryReadsZero()) FValue = FValue[0] == '-' ? "-0" : "0";
+    // Without an exponent, an entry that has just taken a digit 1..9 cannot read as zero.
+    if ((Digit == 0 || FValue.find('E') != std::string::npos) && !EntryHasDecimalSep() &&
+        EntryReadsZero())
+        FValue = FValue[0] == '-' ? "-0" : "0";
 }
 
 void TZarnCalcEngine::InputDecimalSeparator() {
@@ -381,8 +439,7 @@ void TZarnCalcEngine::DoResult() {
             FOperandN = 0;
         }
         if (FOperandN < 0) {
-            if (FDisplayValue.find(GetName(TZarnResCalc::ectErrorMsg)) == std::string::npos)
-                SetDisplay("0");
+            if (!DisplayShowsError()) SetDisplay("0");
         } else {
             ShowTop();
         }
@@ -413,7 +470,7 @@ void TZarnCalcEngine::DoPercent() {
 
 void TZarnCalcEngine::InputConstant(Extended Value) {
     PushOperand(Value);
-    SetDisplay(FormatValue(Value));
+    ShowValue(Value);
     FValue.clear();
     FLastCh = ' ';
 }
@@ -439,7 +496,7 @@ void TZarnCalcEngine::InputString(const std::string& Text) {
         const Extended V = ReadNumber(Text);
         FValue.clear();
         PushOperand(V);
-        SetDisplay(FormatValue(V));
+        ShowValue(V);
         FLastCh = ' ';
     });
 }
@@ -447,7 +504,7 @@ void TZarnCalcEngine::InputString(const std::string& Text) {
 void TZarnCalcEngine::InputValue(Extended Value) {
     Trapped([&] {
         PushOperand(CheckFloat(Value));
-        SetDisplay(FormatValue(Value));
+        ShowValue(Value);
         FValue.clear();
         FLastCh = ' ';
     });

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zarn {
@@ -133,7 +134,7 @@ public:
     virtual void SetFormatter(TZarnFloatFormatter* Value);
 
     // --- queries ---
-    const std::string& GetDisplayStr() const { return FDisplayValue; }
+    const std::string& GetDisplayStr() const;
     virtual Extended GetAsFloat();
     void SetAsFloat(Extended Value) { InputValue(Value); }
     std::string GetName(TZarnResCalc Key);
@@ -150,6 +151,9 @@ public:
     // that reaches the caller is EZarnFloatError from an overflow in '%' or in a memory word
     // (madd, msub): those keys have no trap of their own.
     Extended EvaluateStr(const std::string& S);
+    // True when S is only an optional minus, digits and at most one decimal separator with
+    // digits after it; Value is then what EvaluateStr(S) gives, without replaying keys.
+    bool ReadPlainNumber(std::string_view S, Extended& Value) const;
 
     void SourceDestroyed(TZarnBaseClass& Source) override;
 
@@ -168,9 +172,14 @@ protected:
     template <typename F> bool Trapped(F&& Body);
     void EnterErrorState(const std::string& Message);
 
-    std::string FormatValue(Extended Value);
+    std::string FormatValue(Extended Value) const;
     void SetDisplay(const std::string& Text);
     void ShowTop();
+    void ShowValue(Extended Value);
+    void FlushDisplay();
+    void ResolveDisplay() const;
+    bool DisplayShowsError();
+    std::string Grouped(const std::string& Text) const;
     void ClearToggles();
     void InputChar(char C);
     void PushEntry();
@@ -204,7 +213,7 @@ protected:
     TZarnFloatFormatter* FFormatter = nullptr;
     std::uint8_t FDecimalPlaces = 4;
     std::string FValue;
-    std::string FDisplayValue = "0";
+    mutable std::string FDisplayValue = "0";
     std::string FLastError;
     char FLastCh = ' ';
     TZarnAngleMode FAngleMode = TZarnAngleMode::amRadians;
@@ -225,6 +234,12 @@ protected:
     // Set while a typed expression is replayed: each function word then starts and evaluates
     // with its own toggles only, none left over from the word before.
     bool FReplaying = false;
+    // The display set during a replay (a text or a value to format), not yet written out.
+    mutable bool FDisplayStale = false;
+    bool FStaleIsValue = false;
+    Extended FStaleValue = 0;
+    std::string FStaleText;
+    std::string FReplayDecimalSep; // read once for a whole replay
 };
 
 template <typename F> bool TZarnCalcEngine::Trapped(F&& Body) {

@@ -4,6 +4,9 @@
 #include "formatting/NumberText.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <limits>
 #include <string_view>
 
 namespace zarn {
@@ -215,6 +218,14 @@ std::string LowerCaseText(const std::string& Text) {
 
 std::string RemoveCurrency(const std::string& Text, const std::string& Currency) {
     if (Currency.empty()) return Text;
+    // Most texts are ASCII without the currency's first letter in either case.
+    const auto First = static_cast<unsigned char>(Currency[0]);
+    if (First < 0x80 &&
+        std::all_of(Text.begin(), Text.end(),
+                    [](char C) { return static_cast<unsigned char>(C) < 0x80; }) &&
+        Text.find(static_cast<char>(std::tolower(First))) == std::string::npos &&
+        Text.find(static_cast<char>(std::toupper(First))) == std::string::npos)
+        return Text;
     const std::u32string U = Decode(Text);
     const std::u32string LowerText = Lower(U);
     const std::u32string What = Lower(Decode(Currency));
@@ -259,7 +270,7 @@ TZarnTokens Tokenize(const std::string& Text, const std::string& DecimalSep,
     std::u32string S = Lower(Trim(Decode(Text)));
     while (!S.empty() && TrailingChars.find(S.back()) != std::u32string_view::npos)
         S.pop_back();
-    for (int I = 0; I < 10; ++I) {
+    for (int I = 0; I < 10 && S.find(U"var") != std::u32string::npos; ++I) {
         std::u32string Name = U"var";
         Name += static_cast<char32_t>(U'0' + I);
         ReplaceAll(S, Name, Decode(VariableTexts[static_cast<std::size_t>(I)]));
@@ -493,12 +504,78 @@ void TZarnCalcEngine::ReplayCode(char Code) {
     }
 }
 
+bool TZarnCalcEngine::ReadPlainNumber(std::string_view S, Extended& Value) const {
+    std::size_t I = !S.empty() && S[0] == '-' ? 1 : 0;
+    const auto Digits = [&] {
+        const std::size_t Start = I;
+        while (I < S.size() && S[I] >= '0' && S[I] <= '9')
+            ++I;
+        return I > Start;
+    };
+    if (!Digits()) return false;
+    if (I < S.size()) {
+        const std::string Sep = DecimalSep();
+        if (Sep.empty() || S.compare(I, Sep.size(), Sep) != 0) return false;
+        I += Sep.size();
+        if (!Digits() || I != S.size()) return false;
+    }
+    // The keys of these texts only build the entry, which the result then reads.
+    Value = ReadNumber(std::string(S));
+    return true;
+}
+
+bool ReadShortDecimal(std::string_view Text, std::string_view DecimalSep, Extended& Value) {
+    // Up to 19 digits make an exact 64-bit integer and 10^0..10^27 are exact in the extended
+    // type, so one division gives the correctly rounded value, as the full reader does.
+    if constexpr (std::numeric_limits<Extended>::digits < 64) return false;
+    constexpr std::size_t MaxDigits = 19;
+    constexpr int MaxScale = 27;
+    std::size_t I = 0;
+    const bool Negative = !Text.empty() && Text[0] == '-';
+    if (Negative) ++I;
+    std::uint64_t Mantissa = 0;
+    std::size_t Digits = 0;
+    bool AnyDigit = false;
+    int Scale = -1; // digits after the separator; -1 while none was seen
+    for (; I < Text.size(); ++I) {
+        const char C = Text[I];
+        if (C >= '0' && C <= '9') {
+            AnyDigit = true;
+            if (Mantissa == 0 && C == '0') {
+                if (Scale >= 0) ++Scale; // leading zeroes count only as places
+                continue;
+            }
+            if (++Digits > MaxDigits) return false;
+            Mantissa = Mantissa * 10 + static_cast<std::uint64_t>(C - '0');
+            if (Scale >= 0) ++Scale;
+        } else if (Scale < 0 && !DecimalSep.empty() &&
+                   Text.compare(I, DecimalSep.size(), DecimalSep) == 0) {
+            Scale = 0;
+            I += DecimalSep.size() - 1;
+        } else {
+            return false;
+        }
+    }
+    if (!AnyDigit || Scale > MaxScale) return false;
+    Extended Result = static_cast<Extended>(Mantissa);
+    if (Scale > 0) {
+        Extended Power = 1;
+        for (int P = 0; P < Scale; ++P)
+            Power *= 10;
+        Result /= Power;
+    }
+    Value = Negative ? -Result : Result;
+    return true;
+}
+
 Extended TZarnCalcEngine::EvaluateStr(const std::string& S) {
     FLastError.clear();
     const std::string Text = RemoveCurrency(S, CurrencyStr());
+    // Variables are written out only for a text that can name one ("var0".."var9").
     std::array<std::string, 10> VariableTexts;
-    for (std::size_t I = 0; I < VariableTexts.size(); ++I)
-        VariableTexts[I] = FloatToFixedStr(FVariables[I], 19);
+    if (Text.find_first_of("vV") != std::string::npos)
+        for (std::size_t I = 0; I < VariableTexts.size(); ++I)
+            VariableTexts[I] = FloatToFixedStr(FVariables[I], 19);
     const TZarnTokens Tokens = Tokenize(Text, DecimalSep(), ThousandSep(), VariableTexts);
     if (Tokens.Unrecognised) {
         AllClear();
@@ -510,15 +587,20 @@ Extended TZarnCalcEngine::EvaluateStr(const std::string& S) {
     }
     AllClear();
     // Keys without a trap of their own (percent, memory words) may still throw an overflow;
-    // the replay flag must not outlive the call then.
-    struct TReplayGuard {
-        bool& Flag;
-        explicit TReplayGuard(bool& F) : Flag(F) { Flag = true; }
-        ~TReplayGuard() { Flag = false; }
-    } Guard(FReplaying);
-    for (char Code : Tokens.Codes)
-        ReplayCode(Code);
-    DoEquals();
+    // the replay flag must not outlive the call then, and the display shows the last value.
+    FReplayDecimalSep = DecimalSep();
+    FReplaying = true;
+    try {
+        for (char Code : Tokens.Codes)
+            ReplayCode(Code);
+        DoEquals();
+    } catch (...) {
+        FReplaying = false;
+        FlushDisplay();
+        throw;
+    }
+    FReplaying = false;
+    FlushDisplay();
     return GetAsFloat();
 }
 

@@ -65,7 +65,7 @@ void TZarnCalcEngine::FunctionKey(char Plain, char Inv, char Hyp, char InvHyp, b
             V = (this->*Evaluator)(0);
         FValue.clear();
         PushOperand(V);
-        SetDisplay(FormatValue(V));
+        ShowValue(V);
         FLastCh = ' ';
     });
     FLastCh = ' ';
@@ -131,7 +131,7 @@ void TZarnCalcEngine::DoSqRoot() {
         ClearToggles();
         FValue.clear();
         PushOperand(V);
-        SetDisplay(FormatValue(V));
+        ShowValue(V);
     });
     FLastCh = ' ';
 }
@@ -154,7 +154,7 @@ void TZarnCalcEngine::DoSquare() {
         ClearToggles();
         PushOperand(V);
         FValue.clear();
-        SetDisplay(FormatValue(V));
+        ShowValue(V);
     });
     FLastCh = ' ';
 }
@@ -172,7 +172,7 @@ void TZarnCalcEngine::DoInvert() {
         const Extended V = CheckedDivide(Extended(1), Arg);
         FValue.clear();
         PushOperand(V);
-        SetDisplay(FormatValue(V));
+        ShowValue(V);
     });
     FLastCh = ' ';
 }
@@ -439,7 +439,7 @@ void TZarnCalcEngine::MemoryClear() {
 
 void TZarnCalcEngine::MemoryRecall() {
     PushOperand(FMemory);
-    SetDisplay(FormatValue(FMemory));
+    ShowValue(FMemory);
     FValue.clear();
     ClearToggles();
     FLastCh = ' ';
@@ -469,7 +469,7 @@ void TZarnCalcEngine::SetVariable(int Index, Extended Value) {
 void TZarnCalcEngine::SetDecimalPlaces(std::uint8_t Value) {
     if (Value == FDecimalPlaces) return;
     FDecimalPlaces = Value;
-    SetDisplay(FormatValue(GetAsFloat()));
+    ShowValue(GetAsFloat());
     if (OnDecimalPlacesChange) OnDecimalPlacesChange(*this);
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 #include <random>
 #include <string>
@@ -340,3 +341,97 @@ TEST_F(EvaluateStr, SurvivesRandomAndHostileText) {
 }
 
 } // namespace
+
+TEST_F(EvaluateStr, PlainNumbersReadWithoutReplayGiveTheReplayedValue) {
+    std::vector<std::string> Texts = {"0",
+                                      "-0",
+                                      "007",
+                                      "-007",
+                                      "12.5",
+                                      "-3.25",
+                                      "0.1",
+                                      "0.30",
+                                      "1.000",
+                                      "9007199254740993",
+                                      "123456789012345678901234567890.123456789",
+                                      std::string(5000, '9')};
+    std::mt19937_64 Random(7);
+    std::uniform_real_distribution<double> Exponent(-8, 20);
+    std::uniform_int_distribution<int> Places(0, 20);
+    for (int I = 0; I < 2000; ++I) {
+        char Buffer[128];
+        std::snprintf(Buffer, sizeof Buffer, "%.*f", Places(Random),
+                      (I % 2 ? -1 : 1) * std::pow(10.0, Exponent(Random)));
+        Texts.emplace_back(Buffer);
+    }
+    for (const auto& Text : Texts) {
+        long double Fast = -1;
+        ASSERT_TRUE(E.ReadPlainNumber(Text, Fast)) << Text;
+        const long double Replayed = E.EvaluateStr(Text);
+        EXPECT_TRUE(Fast == Replayed && std::signbit(Fast) == std::signbit(Replayed))
+            << Text << ": " << static_cast<double>(Fast) << " vs " << static_cast<double>(Replayed);
+    }
+    for (const char* Text : {"", "-", "+5", "--5", "1.", ".5", "1e5", "1E5", "1,000", " 5", "5 ",
+                             "1.2.3", "5%", "pi", "\u0661\u0662", "0x10", "1_000"}) {
+        long double Value = 42;
+        EXPECT_FALSE(E.ReadPlainNumber(Text, Value)) << Text;
+    }
+
+    TFormatSettings Comma = NeutralFormatSettings();
+    Comma.DecimalSeparator = ",";
+    Comma.ThousandSeparator = ".";
+    SetSystemFormatSettings(Comma);
+    long double Value = 0;
+    EXPECT_TRUE(E.ReadPlainNumber("-12,75", Value));
+    EXPECT_EQ(Value, E.EvaluateStr("-12,75"));
+    EXPECT_EQ(Value, -12.75L);
+    EXPECT_FALSE(E.ReadPlainNumber("12.75", Value)) << "a group separator is no decimal point";
+}
+
+TEST_F(EvaluateStr, DisplayShowsTheFormattedResultAfterReplay) {
+    int Changes = 0;
+    E.OnDisplayChange = [&](TZarnCalcEngine&) { ++Changes; };
+    for (const char* Text : {"2+3", "(1+2)*(3+4)/7", "sqrt(16)+pi", "mc 5 madd", "-pi", "2^10"}) {
+        const long double Value = E.EvaluateStr(Text);
+        EXPECT_EQ(E.GetDisplayStr(), FloatToFixedStr(Value, 4)) << Text;
+    }
+    EXPECT_GT(Changes, 0) << "listeners still hear of the display";
+    E.SetVariable(3, 2.5L);
+    EXPECT_EQ(E.EvaluateStr("var3*2"), 5);
+    EXPECT_EQ(E.GetDisplayStr(), "5.0000");
+    EXPECT_EQ(E.EvaluateStr("2*3+1/0"), 0);
+    EXPECT_EQ(E.GetDisplayStr(), "Error!");
+}
+
+TEST_F(EvaluateStr, ShortDecimalsReadBitForBitAsTheFullReader) {
+    std::mt19937_64 Random(11);
+    std::uniform_int_distribution<int> DigitCount(1, 19);
+    std::uniform_int_distribution<int> Digit(0, 9);
+    for (int I = 0; I < 100000; ++I) {
+        const int Count = DigitCount(Random);
+        std::string Text = I % 3 == 0 ? "-" : "";
+        for (int D = 0; D < Count; ++D)
+            Text += static_cast<char>('0' + Digit(Random));
+        const int Point = std::uniform_int_distribution<int>(0, Count)(Random);
+        if (Point < Count) Text.insert(Text.size() - static_cast<std::size_t>(Point), ".");
+        long double Fast = 0;
+        long double Full = 0;
+        ASSERT_TRUE(ReadShortDecimal(Text, ".", Fast)) << Text;
+        ASSERT_TRUE(StrToFloatLenient(Text, Full)) << Text;
+        // The entry keys of the same text give the same value as well.
+        if (I % 50 == 0) {
+            ASSERT_EQ(E.EvaluateStr(Text), Full) << Text;
+        }
+        ASSERT_TRUE(Fast == Full && std::signbit(Fast) == std::signbit(Full)) << Text;
+    }
+    for (const char* Text : {"", "-", ".", "-.", "1.2.3", "12345678901234567890", "1e5", "+1",
+                             "0.0000000000000000000000000001", " 1", "1,5"}) {
+        long double Value = 0;
+        EXPECT_FALSE(ReadShortDecimal(Text, ".", Value)) << Text;
+    }
+    long double Value = 0;
+    EXPECT_TRUE(ReadShortDecimal("00000000000000000000000012.5", ".", Value)) << "leading zeroes";
+    EXPECT_EQ(Value, 12.5L);
+    EXPECT_TRUE(ReadShortDecimal("-3\u00A0125", "\u00A0", Value)) << "a separator of several bytes";
+    EXPECT_EQ(Value, -3.125L);
+}
