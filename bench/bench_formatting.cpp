@@ -7,9 +7,31 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <new>
 #include <random>
 #include <string>
 #include <vector>
+
+// Counts heap allocations, so the readers can show they make none.
+namespace {
+long GAllocations = 0;
+}
+void* operator new(std::size_t Size) {
+    ++GAllocations;
+    if (void* P = std::malloc(Size ? Size : 1)) return P;
+    throw std::bad_alloc();
+}
+// GCC cannot see that these pair with the malloc above.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* P) noexcept {
+    std::free(P);
+}
+void operator delete(void* P, std::size_t) noexcept {
+    std::free(P);
+}
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -85,13 +107,41 @@ void BM_FromChars(benchmark::State& State) {
 }
 BENCHMARK(BM_FromChars);
 
+void AllocationsPerCall(benchmark::State& State, long Before) {
+    State.counters["allocs"] = benchmark::Counter(static_cast<double>(GAllocations - Before),
+                                                  benchmark::Counter::kAvgIterations);
+}
+
 void BM_StrToDouble(benchmark::State& State) {
     const auto& T = Texts();
     zarn::TZarnFloatFormatter F;
     std::size_t I = 0;
+    const long Before = GAllocations;
     for (auto _ : State)
         benchmark::DoNotOptimize(F.StrToDouble(T[I++ & 1023]));
+    AllocationsPerCall(State, Before);
 }
 BENCHMARK(BM_StrToDouble);
+
+// The same values grouped and padded with blanks, as people type them (compare BM_FromChars).
+void BM_StrToDoubleGrouped(benchmark::State& State) {
+    static const std::vector<std::string> T = [] {
+        std::vector<std::string> Out;
+        for (const std::string& S : Texts()) {
+            const std::size_t Point = S.find('.');
+            std::string G(1, ' ');
+            G.append(zarn::InsertThousands(S.substr(0, Point), false)).append(S, Point);
+            Out.push_back(G.append(1, ' '));
+        }
+        return Out;
+    }();
+    const zarn::TFormatSettings FS = zarn::NeutralFormatSettings();
+    std::size_t I = 0;
+    const long Before = GAllocations;
+    for (auto _ : State)
+        benchmark::DoNotOptimize(zarn::StrToFloatLenient(FS, T[I++ & 1023]));
+    AllocationsPerCall(State, Before);
+}
+BENCHMARK(BM_StrToDoubleGrouped);
 
 } // namespace

@@ -255,101 +255,214 @@ void RemoveAll(std::string& S, std::string_view What) {
     S.swap(Out);
 }
 
-bool EndsWith(std::string_view S, std::string_view Tail) {
-    return !Tail.empty() && S.size() >= Tail.size() && S.substr(S.size() - Tail.size()) == Tail;
+// from_chars over the whole of [First, Last); false unless all of it is read.
+template <typename T> bool ReadWhole(const char* First, const char* Last, T& Value) {
+    auto [End, Ec] = std::from_chars(First, Last, Value, std::chars_format::general);
+    return Ec == std::errc() && End == Last;
+}
+
+// Reads "digits[dec digits][(e|E)[+-]digits]" with a decimal separator other than ".",
+// rewritten as "." in a copy (on the stack unless the text is long).
+template <typename T>
+[[gnu::noinline]] bool ReadOtherPoint(std::string_view S, std::string_view Dec, T& Value) {
+    std::size_t I = 0;
+    auto Digits = [&] {
+        const std::size_t From = I;
+        while (I < S.size() && S[I] >= '0' && S[I] <= '9')
+            ++I;
+        return I - From;
+    };
+    std::size_t MantDigits = Digits();
+    std::size_t PointAt = std::string_view::npos;
+    if (!Dec.empty() && S.substr(I).starts_with(Dec)) {
+        PointAt = I;
+        I += Dec.size();
+        MantDigits += Digits();
+    }
+    if (MantDigits == 0) return false;
+    if (I < S.size() && (S[I] == 'e' || S[I] == 'E')) {
+        ++I;
+        if (I < S.size() && (S[I] == '+' || S[I] == '-')) ++I;
+        if (Digits() == 0) return false;
+    }
+    if (I != S.size()) return false;
+    if (PointAt == S.npos) return ReadWhole(S.data(), S.data() + S.size(), Value);
+    std::string Heap;
+    char Local[128];
+    char* Buf = Local;
+    if (S.size() > sizeof(Local)) {
+        Heap.resize(S.size());
+        Buf = Heap.data();
+    }
+    std::memcpy(Buf, S.data(), PointAt);
+    Buf[PointAt] = '.';
+    const std::size_t Rest = S.size() - PointAt - Dec.size();
+    std::memcpy(Buf + PointAt + 1, S.data() + PointAt + Dec.size(), Rest);
+    return ReadWhole(Buf, Buf + PointAt + 1 + Rest, Value);
 }
 
 // Reads "[+-]digits[.digits][(e|E)[+-]digits]" with the record's decimal separator; the whole
 // text must be the number.
 template <typename T> bool ReadPlain(std::string_view S, std::string_view Dec, T& Value) {
-    std::string Heap;
-    char Local[128];
-    char* Buf = Local;
-    if (S.size() >= sizeof(Local)) {
-        Heap.resize(S.size() + 1);
-        Buf = Heap.data();
-    }
-    std::size_t N = 0, I = 0;
+    std::size_t I = 0;
     bool Neg = false;
     if (I < S.size() && (S[I] == '+' || S[I] == '-')) Neg = S[I++] == '-';
-    int MantDigits = 0;
-    bool SeenPoint = false, SeenExp = false;
-    while (I < S.size()) {
-        const char C = S[I];
-        if (C >= '0' && C <= '9') {
-            if (!SeenExp) ++MantDigits;
-            Buf[N++] = C;
-            ++I;
-        } else if (!SeenPoint && !SeenExp && !Dec.empty() && S.substr(I, Dec.size()) == Dec) {
-            SeenPoint = true;
-            Buf[N++] = '.';
-            I += Dec.size();
-        } else if (!SeenExp && (C == 'e' || C == 'E') && MantDigits > 0) {
-            SeenExp = true;
-            Buf[N++] = 'e';
-            ++I;
-            if (I < S.size() && (S[I] == '+' || S[I] == '-')) Buf[N++] = S[I++];
-            if (I >= S.size() || S[I] < '0' || S[I] > '9') return false;
-        } else {
-            return false;
-        }
-    }
-    if (MantDigits == 0) return false;
     T V{};
-    auto [End, Ec] = std::from_chars(Buf, Buf + N, V, std::chars_format::general);
-    if (Ec != std::errc() || End != Buf + N) return false;
+    if (Dec.size() == 1 && Dec[0] == '.') {
+        // from_chars reads exactly this form once the text starts with a digit or the point
+        // (no sign, no "inf" or "nan", no hexadecimal in the general format).
+        if (I == S.size() || !((S[I] >= '0' && S[I] <= '9') || S[I] == '.')) return false;
+        if (!ReadWhole(S.data() + I, S.data() + S.size(), V)) return false;
+    } else if (!ReadOtherPoint(S.substr(I), Dec, V)) {
+        return false;
+    }
     Value = Neg ? -V : V;
     return true;
+}
+
+// Blanks, leading and trailing minus signs, trailing exponent marks, signs and decimal
+// separators are taken off, the rest is read; Value is set only on success.
+template <typename T>
+bool ReadTrimmed(std::string_view S, std::string_view Dec, bool Neg, T& Value) {
+    TrimView(S);
+    if (S.empty()) return false;
+    while (!S.empty() && S.front() == '-') {
+        S.remove_prefix(1);
+        Neg = true;
+        TrimView(S);
+    }
+    while (!S.empty() && S.back() == '-') {
+        S.remove_suffix(1);
+        Neg = true;
+        TrimView(S);
+    }
+    const char DecLast = Dec.empty() ? '\0' : Dec.back();
+    for (;;) {
+        if (S.empty()) break;
+        const char C = S.back();
+        if (C == 'e' || C == 'E' || C == '-' || C == '+')
+            S.remove_suffix(1);
+        else if (C == DecLast && !Dec.empty() && S.ends_with(Dec))
+            S.remove_suffix(Dec.size());
+        else
+            break;
+        TrimView(S);
+    }
+    if (S.empty()) return false;
+    T V{};
+    if (!ReadPlain(S, Dec, V)) return false;
+    Value = Neg ? -V : V;
+    return true;
+}
+
+// True when the text holds "%", a bracket or the group separator: characters that are taken
+// out before the number is read.
+bool HasRemovable(std::string_view S, std::string_view Sep) {
+    for (std::size_t I = 0; I < S.size(); ++I) {
+        const char C = S[I];
+        if (C == '%' || C == '(' || C == ')') return true;
+        if (!Sep.empty() && C == Sep[0] && S.substr(I).starts_with(Sep)) return true;
+    }
+    return false;
+}
+
+// Every byte of a text that ReadTrimmed accepts is one of these or a byte of the decimal
+// separator.
+bool ReadableByte(char C) {
+    return (C >= '0' && C <= '9') || C == 'e' || C == 'E' || C == '+' || C == '-' || IsBlank(C);
+}
+
+// True when no text ReadTrimmed accepts can hold "%", a bracket or the group separator: then
+// a text it accepts needed nothing taken out, and only a rejected one must be looked at again.
+// Holds for every sensible record; one whose separators clash takes the longer way.
+[[gnu::noinline]] bool AcceptedTextsHoldNoRemovableLoop(std::string_view Dec,
+                                                        std::string_view Sep) {
+    for (const char C : Dec)
+        if (C == '%' || C == '(' || C == ')') return false;
+    if (Sep.empty()) return true;
+    for (const char C : Sep) {
+        bool InDec = false;
+        for (const char D : Dec)
+            InDec = InDec || C == D;
+        if (!ReadableByte(C) && !InDec) return true;
+    }
+    return false;
+}
+// The same, without a loop for the one-byte separators of nearly every record.
+inline bool AcceptedTextsHoldNoRemovable(std::string_view Dec, std::string_view Sep) {
+    if (Dec.size() == 1 && Sep.size() == 1) {
+        const char D = Dec[0], G = Sep[0];
+        return D != '%' && D != '(' && D != ')' && G != D && !ReadableByte(G);
+    }
+    return AcceptedTextsHoldNoRemovableLoop(Dec, Sep);
+}
+
+// Copies S to Out without "%", then without the group separator, then without brackets, each
+// step on what the previous one left (a separator split by "%" counts). Out has room for
+// S.size() characters; returns the length written.
+std::size_t CopyWithoutRemovable(std::string_view S, std::string_view Sep, char* Out,
+                                 bool& Brackets) {
+    std::size_t N = 0;
+    if (Sep.size() == 1) {
+        // Taking single bytes out does not depend on the order: one pass.
+        const char G = Sep[0];
+        for (const char C : S) {
+            const bool Bracket = C == '(' || C == ')';
+            Brackets = Brackets || Bracket;
+            if (!Bracket && C != '%' && C != G) Out[N++] = C;
+        }
+        return N;
+    }
+    for (const char C : S) {
+        if (C == '(' || C == ')') Brackets = true;
+        if (C != '%') Out[N++] = C;
+    }
+    if (!Sep.empty()) {
+        std::size_t W = 0, R = 0;
+        while (R < N) {
+            if (Out[R] == Sep[0] && N - R >= Sep.size() &&
+                std::memcmp(Out + R, Sep.data(), Sep.size()) == 0)
+                R += Sep.size();
+            else
+                Out[W++] = Out[R++];
+        }
+        N = W;
+    }
+    std::size_t W = 0;
+    for (std::size_t R = 0; R < N; ++R)
+        if (Out[R] != '(' && Out[R] != ')') Out[W++] = Out[R];
+    return W;
+}
+
+// The text copied without the dropped characters (on the stack unless it is long), then read.
+template <typename T>
+[[gnu::noinline]] bool ReadWithoutRemovable(std::string_view Text, std::string_view Dec,
+                                            std::string_view Sep, T& Value) {
+    std::string Heap;
+    char Local[256];
+    char* Buf = Local;
+    if (Text.size() > sizeof(Local)) {
+        Heap.resize(Text.size());
+        Buf = Heap.data();
+    }
+    bool Brackets = false;
+    const std::size_t N = CopyWithoutRemovable(Text, Sep, Buf, Brackets);
+    return ReadTrimmed(std::string_view(Buf, N), Dec, Brackets, Value);
 }
 
 template <typename T>
 bool LenientCore(const TFormatSettings& FS, const std::string& Text, T& Value) {
     Value = 0;
     try {
-        // Copy only when characters must be taken out of the middle.
-        std::string Storage;
-        std::string_view S = Text;
-        const bool Brackets = S.find_first_of("()") != std::string_view::npos;
-        if (Brackets || S.find('%') != std::string_view::npos ||
-            (!FS.ThousandSeparator.empty() && S.find(FS.ThousandSeparator) != S.npos)) {
-            Storage = Text;
-            RemoveAll(Storage, "%");
-            RemoveAll(Storage, FS.ThousandSeparator);
-            if (Brackets) {
-                RemoveAll(Storage, "(");
-                RemoveAll(Storage, ")");
-            }
-            S = Storage;
+        const std::string_view Dec = FS.DecimalSeparator, Sep = FS.ThousandSeparator;
+        // Most texts need nothing taken out: read them in place first.
+        if (AcceptedTextsHoldNoRemovable(Dec, Sep)) {
+            if (ReadTrimmed(Text, Dec, false, Value)) return true;
+            if (!HasRemovable(Text, Sep)) return false;
+        } else if (!HasRemovable(Text, Sep)) {
+            return ReadTrimmed(Text, Dec, false, Value);
         }
-        TrimView(S);
-        if (S.empty()) return false;
-        bool Neg = Brackets;
-        while (!S.empty() && S.front() == '-') {
-            S.remove_prefix(1);
-            Neg = true;
-            TrimView(S);
-        }
-        while (!S.empty() && S.back() == '-') {
-            S.remove_suffix(1);
-            Neg = true;
-            TrimView(S);
-        }
-        for (;;) {
-            if (S.empty()) break;
-            const char C = S.back();
-            if (C == 'e' || C == 'E' || C == '-' || C == '+')
-                S.remove_suffix(1);
-            else if (EndsWith(S, FS.DecimalSeparator))
-                S.remove_suffix(FS.DecimalSeparator.size());
-            else
-                break;
-            TrimView(S);
-        }
-        if (S.empty()) return false;
-        T V{};
-        if (!ReadPlain(S, FS.DecimalSeparator, V)) return false;
-        Value = Neg ? -V : V;
-        return true;
+        return ReadWithoutRemovable(Text, Dec, Sep, Value);
     } catch (...) {
         Value = 0;
         return false;

@@ -49,6 +49,23 @@ const TFormatSettings& NoGroups() {
     static const TFormatSettings FS = Record(".", "");
     return FS;
 }
+// Group separators that may stand inside a number text, and clashing separators.
+const TFormatSettings& SpaceGroups() {
+    static const TFormatSettings FS = Record(".", " ");
+    return FS;
+}
+const TFormatSettings& SameSeparators() {
+    static const TFormatSettings FS = Record(",", ",");
+    return FS;
+}
+const TFormatSettings& MinusGroups() {
+    static const TFormatSettings FS = Record(".", "-");
+    return FS;
+}
+const TFormatSettings& PercentDecimal() {
+    static const TFormatSettings FS = Record("%", "e");
+    return FS;
+}
 
 // Bit-exact: -0 and 0 differ.
 template <typename T> bool SameBits(T A, T B) {
@@ -190,6 +207,15 @@ TEST(LenientReading, BroadTableOfTextsAndRecords) {
         // No group separator at all.
         {&NoGroups(), "1234.5", true, 1234.5},
         {&NoGroups(), "1,234", false, 0},
+        // Blanks as group separators; records whose separators clash.
+        {&SpaceGroups(), " 1 234.5 ", true, 1234.5},
+        {&SpaceGroups(), "- 1 234", true, -1234},
+        {&SpaceGroups(), "1\t234", false, 0},
+        {&SameSeparators(), "1,5", true, 15},
+        {&MinusGroups(), "-5", true, 5},
+        {&MinusGroups(), "(1-234)", true, -1234},
+        {&PercentDecimal(), "1%5", true, 15},
+        {&PercentDecimal(), "1e5", true, 15},
     };
     for (const auto& C : Cases) {
         double V = 99;
@@ -299,8 +325,9 @@ template <typename T> bool Reference(const TFormatSettings& FS, const std::strin
 } // namespace
 
 TEST(LenientReading, AgreesBitForBitWithTheCopyingReferenceOnRandomTexts) {
-    const TFormatSettings* Records[] = {&Neutral(),     &CommaDecimal(),     &NoBreakSpace(),
-                                        &NarrowSpace(), &ArabicSeparators(), &NoGroups()};
+    const TFormatSettings* Records[] = {
+        &Neutral(),  &CommaDecimal(), &NoBreakSpace(),   &NarrowSpace(), &ArabicSeparators(),
+        &NoGroups(), &SpaceGroups(),  &SameSeparators(), &MinusGroups(), &PercentDecimal()};
     // Whole tokens and lone bytes of the multi-byte separators; digits weigh most.
     const std::vector<std::string> Tokens = {
         "0",  "1",      "2",      "3",      "4",      "5",    "6",    "7", "8", "9", "0", "1", "5",
