@@ -52,22 +52,15 @@ std::size_t EditDistance(std::string_view A, std::string_view B) {
     return Row[B.size()];
 }
 
-void AddIndex(std::unordered_map<std::string, std::vector<int>>& Map, const std::string& Key,
-              int Index) {
-    if (Key.empty()) return;
-    auto& Indexes = Map[Key];
-    if (std::find(Indexes.begin(), Indexes.end(), Index) == Indexes.end()) Indexes.push_back(Index);
-}
-
 } // namespace
 
+// One measurement's names, with lower-case copies for matching. A family has a few dozen
+// units and the conversion caches its pairs, so a plain scan finds them fast enough.
 struct UnitLookup::Units {
     std::vector<std::string> Names;   // International English
     std::vector<std::string> UsNames; // US English
     std::vector<std::string> Abbrevs;
-    std::unordered_map<std::string, std::vector<int>> ByName; // lower case, both languages
-    std::unordered_map<std::string, std::vector<int>> ByAbbrev;
-    std::unordered_map<std::string, std::vector<int>> ByAbbrevAnyCase; // lower case
+    std::vector<std::string> LowerNames, LowerUsNames, LowerAbbrevs;
 };
 
 UnitLookup::UnitLookup(TZarnUnitConversion& Converter) : FConverter(Converter) {}
@@ -80,23 +73,23 @@ UnitLookup::Units& UnitLookup::UnitsOf(TZarnMeasurement Measurement) {
     Units& U = *Slot;
     TZarnTableConversion& Family = FConverter.ConversionClass(Measurement);
     const TZarnLanguage Saved = Family.GetLanguage();
-    const int Count = Family.NoUnits();
+    const auto Count = static_cast<std::size_t>(Family.NoUnits());
+    for (auto* List :
+         {&U.Names, &U.UsNames, &U.Abbrevs, &U.LowerNames, &U.LowerUsNames, &U.LowerAbbrevs})
+        List->reserve(Count);
     Family.SetLanguage(TZarnLanguage::elEnglishInt);
-    for (int I = 0; I < Count; ++I) {
-        U.Names.push_back(Family.GetUnit(I));
-        U.Abbrevs.push_back(Family.GetAbbrev(I));
+    for (std::size_t I = 0; I < Count; ++I) {
+        U.Names.push_back(Family.GetUnit(static_cast<int>(I)));
+        U.Abbrevs.push_back(Family.GetAbbrev(static_cast<int>(I)));
     }
     Family.SetLanguage(TZarnLanguage::elEnglishUS);
-    for (int I = 0; I < Count; ++I)
-        U.UsNames.push_back(Family.GetUnit(I));
+    for (std::size_t I = 0; I < Count; ++I)
+        U.UsNames.push_back(Family.GetUnit(static_cast<int>(I)));
     Family.SetLanguage(Saved);
-    // Indexes go in ascending order, so the first of each list is the lowest.
-    for (int I = 0; I < Count; ++I) {
-        const auto S = static_cast<std::size_t>(I);
-        AddIndex(U.ByName, LowerCaseText(U.Names[S]), I);
-        AddIndex(U.ByName, LowerCaseText(U.UsNames[S]), I);
-        AddIndex(U.ByAbbrev, U.Abbrevs[S], I);
-        AddIndex(U.ByAbbrevAnyCase, LowerCaseText(U.Abbrevs[S]), I);
+    for (std::size_t I = 0; I < Count; ++I) {
+        U.LowerNames.push_back(LowerCaseText(U.Names[I]));
+        U.LowerUsNames.push_back(LowerCaseText(U.UsNames[I]));
+        U.LowerAbbrevs.push_back(LowerCaseText(U.Abbrevs[I]));
     }
     return U;
 }
@@ -156,13 +149,25 @@ std::optional<UnitMatch> UnitLookup::Find(TZarnMeasurement Measurement, const st
         Match.Others.assign(Indexes.begin() + 1, Indexes.end());
         return Match;
     };
+    // Indexes in ascending order, so the first of each list is the lowest.
+    const auto Matching = [Count](auto&& Fits) {
+        std::vector<int> Indexes;
+        for (int I = 0; I < Count; ++I)
+            if (Fits(static_cast<std::size_t>(I))) Indexes.push_back(I);
+        return Indexes;
+    };
+    if (Text.empty()) return std::nullopt;
     const std::string Lower = LowerCaseText(Text);
-    if (const auto It = U.ByName.find(Lower); It != U.ByName.end())
-        return Take(It->second, MatchKind::Name);
-    if (const auto It = U.ByAbbrev.find(Text); It != U.ByAbbrev.end())
-        return Take(It->second, MatchKind::Abbrev);
-    if (const auto It = U.ByAbbrevAnyCase.find(Lower); It != U.ByAbbrevAnyCase.end())
-        return Take(It->second, MatchKind::AbbrevAnyCase);
+    if (auto Indexes = Matching(
+            [&](std::size_t I) { return U.LowerNames[I] == Lower || U.LowerUsNames[I] == Lower; });
+        !Indexes.empty())
+        return Take(Indexes, MatchKind::Name);
+    if (auto Indexes = Matching([&](std::size_t I) { return U.Abbrevs[I] == Text; });
+        !Indexes.empty())
+        return Take(Indexes, MatchKind::Abbrev);
+    if (auto Indexes = Matching([&](std::size_t I) { return U.LowerAbbrevs[I] == Lower; });
+        !Indexes.empty())
+        return Take(Indexes, MatchKind::AbbrevAnyCase);
     return std::nullopt;
 }
 

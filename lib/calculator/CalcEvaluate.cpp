@@ -112,6 +112,7 @@ constexpr char32_t DigitZeros[] = {0x0030, 0x0660, 0x06F0, 0x07C0, 0x0966, 0x09E
 
 // 0..9 for a decimal digit of any script, -1 otherwise.
 int DigitValue(char32_t C) {
+    if (C < DigitZeros[1]) return C >= U'0' && C <= U'9' ? static_cast<int>(C - U'0') : -1;
     for (char32_t Zero : DigitZeros)
         if (C >= Zero && C <= Zero + 9) return static_cast<int>(C - Zero);
     return -1;
@@ -213,6 +214,13 @@ constexpr std::u32string_view TrailingChars = U"+-*/&#\\|^@x";
 } // namespace
 
 std::string LowerCaseText(const std::string& Text) {
+    if (std::all_of(Text.begin(), Text.end(),
+                    [](char C) { return static_cast<unsigned char>(C) < 0x80; })) {
+        std::string Out = Text;
+        for (char& C : Out)
+            if (C >= 'A' && C <= 'Z') C = static_cast<char>(C + 32);
+        return Out;
+    }
     return Encode(Lower(Decode(Text)));
 }
 

@@ -22,11 +22,11 @@ struct TZarnTokens {
 // Lower case with a Unicode mapping (ASCII, Latin-1, Latin Extended-A, Greek, Cyrillic).
 std::string LowerCaseText(const std::string& Text);
 
-// Every occurrence of Currency removed, ignoring case ("" removes nothing).
 // Reads an optional minus, up to 19 significant digits and at most one separator with up to 27
 // places after it, exactly as the full lenient reader would; false for anything else.
 bool ReadShortDecimal(std::string_view Text, std::string_view DecimalSep, Extended& Value);
 
+// Every occurrence of Currency removed, ignoring case ("" removes nothing).
 std::string RemoveCurrency(const std::string& Text, const std::string& Currency);
 
 // The key code of one lower-case word, or ' ' when no key answers to it.
