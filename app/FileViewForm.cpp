@@ -22,7 +22,16 @@ using namespace zarn;
 namespace {} // namespace
 
 QString WhatsNewFile() {
-    return QDir(QStr(ExecutableFolder())).filePath(QStringLiteral("whatsnew.txt"));
+    return WhatsNewFile(QStr(ExecutableFolder()));
+}
+
+QString WhatsNewFile(const QString& ExeFolder) {
+    const QDir Dir(ExeFolder);
+    const QString Beside = Dir.filePath(QStringLiteral("whatsnew.txt"));
+    const QString Installed =
+        QDir::cleanPath(Dir.filePath(QStringLiteral("../share/kalvinor/whatsnew.txt")));
+    if (!QFile::exists(Beside) && QFile::exists(Installed)) return Installed;
+    return Beside;
 }
 
 TFileViewerForm::TFileViewerForm(TGeneralDM& DM, QWidget* Parent) : TModuleForm(Parent), FDM(DM) {

@@ -10,8 +10,10 @@ class QLabel;
 class QPlainTextEdit;
 class QToolButton;
 
-// The release notes shipped next to the executable.
+// The release notes shipped next to the executable (build tree, portable copy), else in
+// ../share/kalvinor as installed; the path beside the executable when neither exists.
 QString WhatsNewFile();
+QString WhatsNewFile(const QString& ExeFolder);
 
 class TFileViewerForm : public TModuleForm {
     Q_OBJECT
