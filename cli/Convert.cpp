@@ -8,6 +8,7 @@
 #include <cmath>
 #include <istream>
 #include <ostream>
+#include <string_view>
 
 namespace zarn::cli {
 
@@ -19,18 +20,21 @@ bool ReadPositive(std::string_view Text, double& Value) {
            std::isfinite(Value);
 }
 
-void TrimInPlace(std::string& Text) {
-    const auto Last = Text.find_last_not_of(" \t");
-    if (Last == std::string::npos) {
-        Text.clear();
-        return;
-    }
-    Text.erase(Last + 1);
-    Text.erase(0, Text.find_first_not_of(" \t"));
+bool IsSpace(char C) {
+    return C == ' ' || C == '\t';
+}
+
+// Without the blanks around it.
+std::string_view Trimmed(std::string_view Text) {
+    while (!Text.empty() && IsSpace(Text.front()))
+        Text.remove_prefix(1);
+    while (!Text.empty() && IsSpace(Text.back()))
+        Text.remove_suffix(1);
+    return Text;
 }
 
 bool IsBlank(const std::string& Text) {
-    return Text.find_first_not_of(" \t") == std::string::npos;
+    return Trimmed(Text).empty();
 }
 
 } // namespace
@@ -160,35 +164,40 @@ int Conversion::RunBatch(std::istream& In, std::ostream& Out) {
     int Exit = ExitOk;
     std::string Line;
     std::string Fields[4];
+    // Output is collected and written before any read that may wait, so someone typing lines
+    // sees each answer at once while a file goes out in large blocks.
+    std::string Pending;
+    const auto Emit = [&] {
+        Out.write(Pending.data(), static_cast<std::streamsize>(Pending.size()));
+        Out.flush();
+        Pending.clear();
+    };
     while (std::getline(In, Line)) {
         if (!Line.empty() && Line.back() == '\r') Line.pop_back();
         try {
-            std::size_t Start = 0;
+            std::string_view Rest = Line;
             int Count = 0;
             for (; Count < 4; ++Count) {
-                const auto Tab = Line.find('\t', Start);
-                if (Count < 3 && Tab == std::string::npos) break;
-                if (Count == 3 && Tab != std::string::npos) {
-                    Count = 5; // too many fields
-                    break;
-                }
-                Fields[Count].assign(Line, Start,
-                                     Tab == std::string::npos ? std::string::npos : Tab - Start);
-                Start = Tab + 1;
+                const auto Tab = Rest.find('\t');
+                if ((Count < 3) != (Tab != std::string_view::npos)) break;
+                const std::string_view Field = Rest.substr(0, Tab);
+                Fields[Count].assign(Count == 1 ? Field : Trimmed(Field));
+                Rest.remove_prefix(Tab == std::string_view::npos ? Rest.size() : Tab + 1);
             }
             if (Count != 4)
                 throw UsageError("malformed line: expected MEASUREMENT<TAB>VALUE<TAB>FROM<TAB>TO");
-            for (int F : {0, 2, 3})
-                TrimInPlace(Fields[F]);
-            Out << Run(Fields[0], Fields[1], Fields[2], Fields[3]) << '\n';
+            Pending += Run(Fields[0], Fields[1], Fields[2], Fields[3]);
+            Pending += '\n';
         } catch (const UsageError& E) {
-            Out << "error: " << E.what() << '\n';
+            Pending.append("error: ").append(E.what()).append(1, '\n');
             Exit = ExitUsage;
         } catch (const Failure& E) {
-            Out << "error: " << E.what() << '\n';
+            Pending.append("error: ").append(E.what()).append(1, '\n');
             if (Exit == ExitOk) Exit = ExitFailure;
         }
+        if (Pending.size() >= 1 << 16 || In.rdbuf()->in_avail() <= 0) Emit();
     }
+    Emit();
     return Exit;
 }
 

@@ -21,7 +21,8 @@ const FormatOptions& ChooseRegionalSettings(const FormatOptions& Options) {
 } // namespace
 
 Engine::Engine(const FormatOptions& Format, const CalcOptions& Calc)
-    : FOptions(ChooseRegionalSettings(Format)) {
+    : FOptions(ChooseRegionalSettings(Format)),
+      FDecimalSep(SystemFormatSettings().DecimalSeparator) {
     if (!FOptions.Locale)
         FFormatter.GetFormatSettings()->SetFormatSettings(NeutralFormatSettings());
     TZarnFloatSection& Float = *FFormatter.GetFloatSettings();
@@ -64,7 +65,7 @@ double Engine::Evaluate(const std::string& Expression) {
 
 std::string Engine::NumberText(double Value) const {
     if (FOptions.UsesFormatter()) return FFormatter.DoubleToStr(Value);
-    return ShortestText(Value, SystemFormatSettings().DecimalSeparator);
+    return ShortestText(Value, FDecimalSep);
 }
 
 } // namespace zarn::cli

@@ -58,6 +58,7 @@ private:
     TZarnFormatter FFormatter;
     TZarnUnitConversion FConverter;
     TZarnCalculator FCalculator;
+    std::string FDecimalSep; // of the regional record chosen at start
 };
 
 } // namespace zarn::cli

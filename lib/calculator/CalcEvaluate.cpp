@@ -521,13 +521,15 @@ bool TZarnCalcEngine::ReadPlainNumber(std::string_view S, Extended& Value) const
         return I > Start;
     };
     if (!Digits()) return false;
+    const std::string Sep = DecimalSep();
     if (I < S.size()) {
-        const std::string Sep = DecimalSep();
         if (Sep.empty() || S.compare(I, Sep.size(), Sep) != 0) return false;
         I += Sep.size();
         if (!Digits() || I != S.size()) return false;
     }
-    // The keys of these texts only build the entry, which the result then reads.
+    // The keys of these texts only build the entry, which the result then reads. Without a
+    // formatter, the entry's separator is the one the reader expects.
+    if (!FFormatter && ReadShortDecimal(S, Sep, Value)) return true;
     Value = ReadNumber(std::string(S));
     return true;
 }
@@ -565,13 +567,15 @@ bool ReadShortDecimal(std::string_view Text, std::string_view DecimalSep, Extend
         }
     }
     if (!AnyDigit || Scale > MaxScale) return false;
+    static constexpr auto Powers = [] {
+        std::array<Extended, MaxScale + 1> P{};
+        P[0] = 1;
+        for (std::size_t K = 1; K < P.size(); ++K)
+            P[K] = P[K - 1] * 10;
+        return P;
+    }();
     Extended Result = static_cast<Extended>(Mantissa);
-    if (Scale > 0) {
-        Extended Power = 1;
-        for (int P = 0; P < Scale; ++P)
-            Power *= 10;
-        Result /= Power;
-    }
+    if (Scale > 0) Result /= Powers[static_cast<std::size_t>(Scale)];
     Value = Negative ? -Result : Result;
     return true;
 }
