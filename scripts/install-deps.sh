@@ -9,7 +9,7 @@ packages=(g++ cmake make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
           qtkeychain-qt6-dev)
 case "$what" in
   test) packages+=(poppler-utils xvfb xauth desktop-file-utils groff-base) ;;
-  bench) packages+=(units qalc hyperfine) ;;
+  bench) packages+=(units qalc hyperfine jq time) ;;
 esac
 
 missing=()
