@@ -265,7 +265,7 @@ QWidget* TConversionsForm::createGridPanel(bool FromSide) {
     auto* FindBtn =
         MakeButton(Panel, Prefix + QStringLiteral(" Find Next"), QStringLiteral("Find"));
 
-    S.Model = new QStandardItemModel(0, 3, this);
+    S.Model = FromSide ? new TUnitsModel(0, 3, this) : FFrom.Model; // the From side comes first
     S.Grid = new QTableView(Panel);
     S.Grid->setObjectName(Prefix + QStringLiteral("Grid"));
     S.Grid->setAccessibleName(Prefix + QStringLiteral(" Units"));

@@ -4,6 +4,8 @@
 // the commands around it (scale, decimals, swaps, SI unit, search, hiding, copying).
 #include "conversion/MeasurementResources.h"
 
+#include <QSignalBlocker>
+#include <QStandardItemModel>
 #include <QWidget>
 
 #include <functional>
@@ -16,10 +18,26 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QSpinBox;
-class QStandardItemModel;
 class QTableView;
 class QToolButton;
 class TLogPanel;
+
+// The grids' rows (name, abbreviation, unit index), refilled in one reset: the views lay out
+// once instead of once per cell. Every abbreviation is right-aligned and every index also
+// answers as a number (Qt::UserRole), without a value stored per item.
+class TUnitsModel : public QStandardItemModel {
+public:
+    using QStandardItemModel::QStandardItemModel;
+    QVariant data(const QModelIndex& Index, int Role = Qt::DisplayRole) const override;
+    template <typename TFill> void Refill(TFill&& Fill) {
+        beginResetModel();
+        {
+            const QSignalBlocker Quiet(this);
+            Fill();
+        }
+        endResetModel();
+    }
+};
 
 // The window's controls, grouped so that callers and tests reach them by role.
 struct TConversionsControls {
@@ -130,7 +148,7 @@ protected:
 private:
     struct TSide {
         QTableView* Grid = nullptr;
-        QStandardItemModel* Model = nullptr;
+        TUnitsModel* Model = nullptr;
         QLineEdit* Search = nullptr;
         QString LastSearch;
         std::pair<int, int> SearchCell{-1, -1}; // (column, row)
@@ -141,7 +159,19 @@ private:
     void createWidgets();
     void createConnections();
     QWidget* createGridPanel(bool FromSide);
-    void FillGrid(TSide& Side, const std::vector<std::vector<QString>>& Rows, int IndexColumn);
+    // Both grids show the same rows, from one model.
+    void FillGrids(const std::vector<std::vector<QString>>& Rows);
+    // Row heights as a resize to contents makes them. Plain: per row, true when the row is as
+    // high as any other plain row (see MeasureRows).
+    struct TRowHeights {
+        int Plain = -1;                       // every plain row
+        std::vector<std::pair<int, int>> Own; // (row, height) of the others
+    };
+    static TRowHeights MeasureRows(const QTableView& Grid, const std::vector<bool>& Plain);
+    static void ApplyRowHeights(QTableView* Grid, const TRowHeights& Heights);
+    static void FitRowHeights(QTableView* Grid, const std::vector<bool>& Plain);
+    static std::vector<bool> PlainRows(const QTableView& Grid);
+    static bool SameRowLook(const QTableView& A, const QTableView& B);
 
     void ParseFromValue();
     double EvaluateText(const QString& Text, double Fallback);

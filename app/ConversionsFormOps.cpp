@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRawFont>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStandardItemModel>
@@ -63,24 +64,138 @@ void TConversionsForm::SetHint(QWidget* Widget, const QString& Hint) {
 
 // ---- grids ---------------------------------------------------------------------------------
 
-void TConversionsForm::FillGrid(TSide& S, const std::vector<std::vector<QString>>& Rows,
-                                int /*IndexColumn*/) {
-    QFont Bold = S.Grid->font();
-    Bold.setBold(true);
-    S.Model->setRowCount(0);
-    S.Model->setRowCount(static_cast<int>(Rows.size()));
-    for (int R = 0; R < static_cast<int>(Rows.size()); ++R) {
-        const auto& Row = Rows[static_cast<std::size_t>(R)];
-        const bool IsSI = Row[NameCol] == SIUnit;
-        for (int C = 0; C < 3; ++C) {
-            auto* Item = new QStandardItem(Row[static_cast<std::size_t>(C)]);
-            if (C == AbbrevCol) Item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            if (C == IndexCol) Item->setData(Row[2].toInt(), Qt::UserRole);
-            if (IsSI) Item->setFont(Bold);
-            S.Model->setItem(R, C, Item);
-        }
+namespace {
+
+// Whether text is drawn with the font's own glyphs; a fallback font may have another line
+// height. Text of the Latin and common scripts is laid out with the font's first engine, so
+// its characters need only be in that one; other scripts may pick other fonts.
+class TOwnGlyphs {
+public:
+    explicit TOwnGlyphs(const QFont& Font) : FRaw(QRawFont::fromFont(Font)) {
+        FAscii = FRaw.isValid();
+        for (char16_t C = 0x20; FAscii && C < 0x7F; ++C)
+            FAscii = FRaw.supportsCharacter(QChar(C));
     }
-    S.Grid->resizeRowsToContents();
+    bool Covers(const QString& Text) const {
+        for (QChar Ch : Text) {
+            const char16_t U = Ch.unicode();
+            if (U >= 0x20 && U < 0x7F) {
+                if (!FAscii) return false;
+            } else if (U < 0x20 || Ch.isSurrogate() || Ch.script() > QChar::Script_Latin ||
+                       !FRaw.supportsCharacter(Ch)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    QRawFont FRaw;
+    bool FAscii = false;
+};
+
+} // namespace
+
+QVariant TUnitsModel::data(const QModelIndex& Index, int Role) const {
+    if (Role == Qt::TextAlignmentRole && Index.column() == AbbrevCol)
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+    if (Role == Qt::UserRole && Index.column() == IndexCol)
+        return QStandardItemModel::data(Index, Qt::DisplayRole).toString().toInt();
+    return QStandardItemModel::data(Index, Role);
+}
+
+void TConversionsForm::FillGrids(const std::vector<std::vector<QString>>& Rows) {
+    TUnitsModel& Model = *FFrom.Model; // one model behind both grids
+    QFont Bold = Ui.FromGrid->font();
+    Bold.setBold(true);
+    Model.Refill([&] {
+        Model.setRowCount(0);
+        Model.setRowCount(static_cast<int>(Rows.size()));
+        for (int R = 0; R < static_cast<int>(Rows.size()); ++R) {
+            const auto& Row = Rows[static_cast<std::size_t>(R)];
+            const bool IsSI = Row[NameCol] == SIUnit;
+            for (int C = 0; C < 3; ++C) {
+                auto* Item = new QStandardItem(Row[static_cast<std::size_t>(C)]);
+                if (IsSI) Item->setFont(Bold);
+                Model.setItem(R, C, Item);
+            }
+        }
+    });
+    const TOwnGlyphs Glyphs(Ui.FromGrid->font());
+    std::vector<bool> Plain(Rows.size());
+    for (std::size_t R = 0; R < Rows.size(); ++R) {
+        const auto& Row = Rows[R];
+        Plain[R] = Row[NameCol] != SIUnit && !Row[NameCol].isEmpty() &&
+                   std::all_of(Row.begin(), Row.end(),
+                               [&Glyphs](const QString& Text) { return Glyphs.Covers(Text); });
+    }
+    const TRowHeights Heights = MeasureRows(*Ui.FromGrid, Plain);
+    ApplyRowHeights(Ui.FromGrid, Heights);
+    if (SameRowLook(*Ui.FromGrid, *Ui.ToGrid))
+        ApplyRowHeights(Ui.ToGrid, Heights);
+    else
+        FitRowHeights(Ui.ToGrid, PlainRows(*Ui.ToGrid));
+}
+
+std::vector<bool> TConversionsForm::PlainRows(const QTableView& Grid) {
+    const QAbstractItemModel& Model = *Grid.model();
+    const TOwnGlyphs Glyphs(Grid.font());
+    std::vector<bool> Plain(static_cast<std::size_t>(Model.rowCount()));
+    for (int R = 0; R < Model.rowCount(); ++R) {
+        bool Ok = !Model.index(R, NameCol).data().toString().isEmpty();
+        for (int C = 0; Ok && C < Model.columnCount(); ++C) {
+            const QModelIndex Index = Model.index(R, C);
+            Ok = !Index.data(Qt::FontRole).isValid() && Glyphs.Covers(Index.data().toString());
+        }
+        Plain[static_cast<std::size_t>(R)] = Ok;
+    }
+    return Plain;
+}
+
+// The heights resizeRowsToContents gives, without laying out the text of every row: plain
+// rows (the grid's font, its own glyphs, one line) are all as high as the first of them; the
+// others are measured one by one.
+TConversionsForm::TRowHeights TConversionsForm::MeasureRows(const QTableView& Grid,
+                                                            const std::vector<bool>& Plain) {
+    const QHeaderView* Header = Grid.verticalHeader();
+    // QTableView hides the item view's public sizeHintForRow; the call still reaches it.
+    const QAbstractItemView& View = Grid;
+    auto Fit = [&View, Header](int Row) {
+        return std::clamp(std::max(View.sizeHintForRow(Row), Header->sectionSizeHint(Row)),
+                          Header->minimumSectionSize(), Header->maximumSectionSize());
+    };
+    TRowHeights Heights;
+    const int Rows = std::min(Grid.model()->rowCount(), static_cast<int>(Plain.size()));
+    for (int R = 0; R < Rows; ++R) {
+        if (!Plain[static_cast<std::size_t>(R)])
+            Heights.Own.emplace_back(R, Fit(R));
+        else if (Heights.Plain < 0)
+            Heights.Plain = Fit(R);
+    }
+    return Heights;
+}
+
+void TConversionsForm::ApplyRowHeights(QTableView* Grid, const TRowHeights& Heights) {
+    QHeaderView* Header = Grid->verticalHeader();
+    if (Heights.Plain >= 0) Header->setDefaultSectionSize(Heights.Plain); // resizes every row
+    for (const auto& [Row, Height] : Heights.Own)
+        Header->resizeSection(Row, Height);
+}
+
+void TConversionsForm::FitRowHeights(QTableView* Grid, const std::vector<bool>& Plain) {
+    ApplyRowHeights(Grid, MeasureRows(*Grid, Plain));
+}
+
+// Whether two grids on one model measure their rows alike.
+bool TConversionsForm::SameRowLook(const QTableView& A, const QTableView& B) {
+    if (A.model() != B.model() || A.font() != B.font() || A.style() != B.style() ||
+        A.showGrid() != B.showGrid() || A.wordWrap() != B.wordWrap() ||
+        A.itemDelegate()->metaObject() != B.itemDelegate()->metaObject() ||
+        A.verticalHeader()->font() != B.verticalHeader()->font())
+        return false;
+    for (int C = 0; C < A.model()->columnCount(); ++C)
+        if (A.isColumnHidden(C) != B.isColumnHidden(C)) return false;
+    return true;
 }
 
 void TConversionsForm::LoadUnits(TZarnMeasurement Measurement) {
@@ -107,10 +222,9 @@ void TConversionsForm::LoadUnits(TZarnMeasurement Measurement) {
     {
         TBusyCursor Busy;
         FQuiet = true;
-        for (bool FromSide : {true, false}) {
-            FillGrid(Side(FromSide), Rows, IndexCol);
+        FillGrids(Rows);
+        for (bool FromSide : {true, false})
             SelectRow(FromSide, 0);
-        }
         FQuiet = false;
     }
     UpdateFromValue();
@@ -469,7 +583,7 @@ void TConversionsForm::UpdatePreferences() {
     setFont(Font);
     for (QTableView* Grid : {Ui.FromGrid, Ui.ToGrid}) {
         ApplyReadOnlyColour(Grid, P.ReadOnlyColor);
-        Grid->resizeRowsToContents();
+        FitRowHeights(Grid, PlainRows(*Grid));
     }
     QFont Bold = Font;
     Bold.setBold(true);

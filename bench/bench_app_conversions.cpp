@@ -42,15 +42,17 @@ void BM_LoadUnitsDistance(benchmark::State& State) {
         Form.LoadUnits(TZarnMeasurement::ectDistance);
         benchmark::DoNotOptimize(Form.RowCount());
     }
+    State.counters["rows"] = Form.RowCount();
 }
 BENCHMARK(BM_LoadUnitsDistance)->Unit(benchmark::kMicrosecond);
 
-// The floor: the same names and abbreviations into two plain table widgets.
+// The floor: the same names and abbreviations (the lists LoadUnits asks for, hidden units
+// left out) into two plain table widgets.
 void BM_PlainTableFill(benchmark::State& State) {
     const zarn::TZarnList Names =
-        Env().DM->Converter.GetUnitList(TZarnMeasurement::ectDistance, true);
+        Env().DM->Converter.GetUnitList(TZarnMeasurement::ectDistance, false);
     const zarn::TZarnList Abbrevs =
-        Env().DM->Converter.GetAbbrevList(TZarnMeasurement::ectDistance, true, true);
+        Env().DM->Converter.GetAbbrevList(TZarnMeasurement::ectDistance, false, false);
     QTableWidget From(0, 2), To(0, 2);
     From.show();
     To.show();
@@ -65,6 +67,7 @@ void BM_PlainTableFill(benchmark::State& State) {
         }
         benchmark::DoNotOptimize(From.rowCount());
     }
+    State.counters["rows"] = From.rowCount();
 }
 BENCHMARK(BM_PlainTableFill)->Unit(benchmark::kMicrosecond);
 
