@@ -7,6 +7,8 @@
 #include "LogPanel.h"
 #include "MixedText.h"
 
+#include "controls/StateColors.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -24,6 +26,8 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <initializer_list>
 
 using namespace zarn;
 
@@ -65,6 +69,11 @@ TConversionsForm::TConversionsForm(TGeneralDM& DM, QWidget* Parent) : QWidget(Pa
     createMenus();
     createWidgets();
     createConnections();
+    FFieldColors = new TZarnStateColors(&FDM.DefUICtrl, this);
+    for (QWidget* Field :
+         std::initializer_list<QWidget*>{Ui.FromValue, Ui.ToValue, Ui.DecimalPlacesSE, Ui.Scale1,
+                                         Ui.Scale2, Ui.FromSearch, Ui.ToSearch})
+        FFieldColors->Add(Field);
 
     PopupCalculatorHook = [this](QWidget* Parent, double& Value, int Left, int Top) {
         const zarn::TZarnPrefValues& P = FDM.Prefs();
@@ -90,6 +99,8 @@ TConversionsForm::TConversionsForm(TGeneralDM& DM, QWidget* Parent) : QWidget(Pa
 TConversionsForm::~TConversionsForm() {
     // Children still emit while they are torn down (the From field reports losing focus);
     // none of that may reach this half-destroyed window.
+    delete FFieldColors;
+    FFieldColors = nullptr;
     Ui.FromValue->removeEventFilter(this);
     for (QObject* Child : findChildren<QObject*>())
         Child->disconnect(this);

@@ -21,6 +21,9 @@ class QSpinBox;
 class QTableView;
 class QToolButton;
 class TLogPanel;
+namespace zarn {
+class TZarnStateColors;
+}
 
 // The grids' rows (name, abbreviation, unit index), refilled in one reset: the views lay out
 // once instead of once per cell. Every abbreviation is right-aligned and every index also
@@ -197,6 +200,8 @@ private:
     TSide FFrom;
     TSide FTo;
     std::vector<std::pair<QWidget*, QString>> FHints;
+    // The focus, hot and read-only colours of the shared settings on the edit fields.
+    zarn::TZarnStateColors* FFieldColors = nullptr;
 
     QAction* FSwapAllAct = nullptr;
     QAction* FSwapUnitsAct = nullptr;

@@ -7,6 +7,8 @@
 #include "MixedText.h"
 #include "ReadOnlyColour.h"
 
+#include "controls/StateColors.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
@@ -593,6 +595,7 @@ void TConversionsForm::UpdatePreferences() {
     Count.setPointSize(Font.pointSize() + 1);
     Ui.NoUnitsLbl->setFont(Count);
     if (Ui.LogPanel) Ui.LogPanel->UpdatePreferences();
+    if (FFieldColors) FFieldColors->Refresh();
     UpdateLayout();
 }
 

@@ -19,6 +19,8 @@ TGeneralDM::TGeneralDM()
     ZarnCalculator.SetFormatter(&DefFormatter);
     ZarnCalculator.SetDisplayFont("Arial");
     ZarnCalculator.SetCalculatorType(TZarnCalculatorType::ctScientific);
+    // Fields under the mouse take the hot colour of the preferences.
+    DefUICtrl.SetShowHotTracking(true);
 
     const TZarnSettingsLocation Location = SettingsLocation(true);
     FSettingsFolder = QStr(Location.Folder);

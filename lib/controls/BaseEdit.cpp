@@ -1,5 +1,7 @@
 #include "controls/BaseEdit.h"
 
+#include "controls/StateColors.h"
+
 #include "formatting/Formatter.h"
 #include "foundation/Errors.h"
 #include "foundation/GlobalStrings.h"
@@ -25,19 +27,9 @@ TZarnBaseEdit::TErrorEvent& ProcessErrorHandler() {
     return Handler;
 }
 
-// Built-in state colours.
-const QColor ReadOnlyBuiltin(0xF0, 0xFF, 0xFF);
-const QColor FocusBuiltin(0xFF, 0xFF, 0xE0);
-const QColor HotBuiltin(0x7F, 0xFF, 0xD4);
+// Built-in sign colours (the background ones are with ZarnStateBackground).
 const QColor NegativeBuiltin(0xFF, 0x00, 0x00);
 const QColor PositiveBuiltin(0x00, 0x00, 0x80);
-
-// A colour rule: none skips it (false), default takes the built-in colour.
-bool TakeColor(TZarnColor Value, const QColor& Builtin, QColor& Result) {
-    if (Value == ZarnColorNone) return false;
-    Result = IsRGBColor(Value) ? ToQColor(Value) : Builtin;
-    return true;
-}
 
 bool Printable(const QString& Text) {
     if (Text.isEmpty()) return false;
@@ -503,25 +495,19 @@ void TZarnBaseEdit::RefreshColors() {
     QColor Font = Defaults.color(QPalette::Text);
     const TZarnColorSection* Colors = FUICtrl ? FUICtrl->GetColorSettings() : nullptr;
     if (Colors && Colors->GetActive()) {
-        const bool Done =
-            (!isEnabled() &&
-             TakeColor(Colors->GetDisabledColor(), Defaults.color(QPalette::Button), Back)) ||
-            (isReadOnly() && TakeColor(Colors->GetReadOnlyColor(), ReadOnlyBuiltin, Back)) ||
-            (hasFocus() && TakeColor(Colors->GetFocusColor(), FocusBuiltin, Back)) ||
-            (FMouseOver && Colors->GetShowHotTracking() &&
-             TakeColor(Colors->GetHotColor(), HotBuiltin, Back));
-        if (!Done) TakeColor(Colors->GetNormalColor(), Back, Back);
+        ZarnStateBackground(*Colors, {isEnabled(), isReadOnly(), hasFocus(), FMouseOver}, Defaults,
+                            Back);
         const QColor TextBuiltin = Font;
         bool FontDone = false;
         if (FNumeric && Colors->GetShowSignDifference()) {
             if (FSign < 0)
-                FontDone = TakeColor(Colors->GetNegativeFontColor(), NegativeBuiltin, Font);
+                FontDone = TakeZarnColor(Colors->GetNegativeFontColor(), NegativeBuiltin, Font);
             else if (FSign > 0)
-                FontDone = TakeColor(Colors->GetPositiveFontColor(), PositiveBuiltin, Font);
+                FontDone = TakeZarnColor(Colors->GetPositiveFontColor(), PositiveBuiltin, Font);
         }
-        if (!FontDone) TakeColor(Colors->GetNormalFontColor(), TextBuiltin, Font);
+        if (!FontDone) TakeZarnColor(Colors->GetNormalFontColor(), TextBuiltin, Font);
     } else {
-        TakeColor(FColor, Back, Back);
+        TakeZarnColor(FColor, Back, Back);
     }
     QPalette P = palette();
     if (P.color(QPalette::Base) == Back && P.color(QPalette::Text) == Font) return;
