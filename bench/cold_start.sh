@@ -27,3 +27,7 @@ hyperfine -N --warmup 3 --runs 20 --export-json "$work/times.json" --style none 
 read -r app_ms floor_ms < <(jq -r '[.results[].median * 1000] | @tsv' "$work/times.json")
 awk -v a="$app_ms" -v f="$floor_ms" \
   'BEGIN { printf "cold start: kalvinor %.1f ms, minimal Qt window %.1f ms, ratio %.2f\n", a, f, a / f }'
+# Processor time (user + system, means) moves less than wall time on a busy machine.
+read -r app_cpu floor_cpu < <(jq -r '[.results[] | (.user + .system) * 1000] | @tsv' "$work/times.json")
+awk -v a="$app_cpu" -v f="$floor_cpu" \
+  'BEGIN { printf "processor time: kalvinor %.1f ms, minimal Qt window %.1f ms, ratio %.2f\n", a, f, a / f }'
