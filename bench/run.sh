@@ -17,11 +17,12 @@ failed=0
 
 # --- In-process benchmarks: medians of the CPU time, in nanoseconds ----------------------
 for b in "$dir"/bench/bench_*; do
-  [ -x "$b" ] || continue
+  [ -f "$b" ] && [ -x "$b" ] || continue
   name=$(basename "$b")
   echo "== $name"
   if ! XDG_CONFIG_HOME="$work/config" "$b" --benchmark_min_time=0.2 \
       --benchmark_repetitions="$reps" --benchmark_report_aggregates_only=true \
+      --benchmark_enable_random_interleaving=true \
       --benchmark_out="$work/$name.json" --benchmark_out_format=json; then
     echo "$name failed" >&2
     failed=1

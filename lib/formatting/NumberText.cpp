@@ -185,8 +185,9 @@ std::string FixedCore(const TFormatSettings& FS, T X, int Places, bool Blank, bo
         RoundAt(Dec, TLimits<T>::MaxSig);
         RoundAt(Dec, Dec.Point + Places);
 
+        // Most texts fit the string's own small buffer; reserving would always allocate.
         std::string S;
-        S.reserve(static_cast<std::size_t>(Places) + 32);
+        if (Places > 8) S.reserve(static_cast<std::size_t>(Places) + 32);
         if (X < 0 && Brackets)
             S += '(';
         else if (X < 0)
