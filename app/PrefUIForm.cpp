@@ -362,14 +362,14 @@ void TPrefUIForm::ColourChosen(QComboBox* Box) {
     if (FFilling) return;
     const int Value = Box->currentData().toInt();
     TZarnPrefValues& P = FDM.Prefs();
-    if (Box == Ui.ROCCB) {
+    if (Box == Ui.ROCCB)
         P.ReadOnlyColor = Value;
-        PreferencesChanged();
-    } else if (Box == Ui.FocusCCB) {
+    else if (Box == Ui.FocusCCB)
         P.OnFocusColor = Value;
-    } else {
+    else
         P.HotColor = Value;
-    }
+    // Every colour reaches the open windows at once, not only at the next other change.
+    PreferencesChanged();
     ApplySampleColours();
 }
 

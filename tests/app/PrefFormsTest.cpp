@@ -220,6 +220,23 @@ TEST_F(PrefFormsTest, UIFactoryRestoresItsSettingsButNotDecimalsRadiansOrHintSwi
     EXPECT_EQ(Main->windowTitle(), QStringLiteral("Kalvinor Pro v10.2 - English (International)"));
 }
 
+TEST_F(PrefFormsTest, EveryColourChoiceReachesTheSharedFieldSettingsAtOnce) {
+    auto& Form = Show<TPrefUIForm>(TAppModule::modPrefUI);
+    // Another colour than the box shows, chosen as a user does.
+    const auto ChooseAnother = [](QComboBox* Box) {
+        const int Index = Box->currentIndex() == 0 ? 1 : 0;
+        Box->setCurrentIndex(Index);
+        return Box->itemData(Index).toInt();
+    };
+    const int Focus = ChooseAnother(Form.Widgets().FocusCCB);
+    EXPECT_EQ(DM->Prefs().OnFocusColor, Focus);
+    EXPECT_EQ(DM->DefUICtrl.GetFocusColor(), Focus);
+    const int Hot = ChooseAnother(Form.Widgets().HotCCB);
+    EXPECT_EQ(DM->DefUICtrl.GetHotColor(), Hot);
+    const int ReadOnly = ChooseAnother(Form.Widgets().ROCCB);
+    EXPECT_EQ(DM->DefUICtrl.GetReadOnlyColor(), ReadOnly);
+}
+
 TEST_F(PrefFormsTest, LanguageChangesColourSpellingAndTheCaption) {
     auto& Form = Show<TPrefUIForm>(TAppModule::modPrefUI);
     EXPECT_EQ(Form.Widgets().ROLbl->text(), QStringLiteral("Read Only Colour"));
