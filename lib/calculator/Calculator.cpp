@@ -27,16 +27,7 @@ void TZarnCalculator::SetRadians(bool Value) {
 }
 
 void TZarnCalculator::SetFormatter(TZarnFormatter* Value) {
-    if (Value == FFormatter) return;
-    if (FFormatter) {
-        FFormatter->UnregisterForNotification(this);
-        FFormatter->RemoveFreeNotification(this);
-    }
-    FFormatter = Value;
-    if (FFormatter) {
-        FFormatter->RegisterForNotification(this);
-        FFormatter->FreeNotification(this);
-    }
+    if (!Relink(FFormatter, Value, this)) return;
     FCalcEngine->SetFormatter(FFormatter ? FFormatter->GetFloatFormatter() : nullptr);
 }
 

@@ -50,14 +50,8 @@ TZarnBaseEdit::~TZarnBaseEdit() {
     disconnect(this, &QLineEdit::textChanged, this, nullptr);
     NotifyDestroyed();
     NotifyRemoval();
-    if (FFormatter) {
-        FFormatter->UnregisterForNotification(this);
-        FFormatter->RemoveFreeNotification(this);
-    }
-    if (FUICtrl) {
-        FUICtrl->UnregisterForNotification(this);
-        FUICtrl->RemoveFreeNotification(this);
-    }
+    Relink(FFormatter, static_cast<TZarnFormatter*>(nullptr), this);
+    Relink(FUICtrl, static_cast<TZarnUICtrl*>(nullptr), this);
 }
 
 void TZarnBaseEdit::SetErrorHandler(TErrorEvent Handler) {
@@ -67,31 +61,13 @@ void TZarnBaseEdit::SetErrorHandler(TErrorEvent Handler) {
 // --- links ---
 
 void TZarnBaseEdit::SetFormatter(TZarnFormatter* Value) {
-    if (Value == FFormatter) return;
-    if (FFormatter) {
-        FFormatter->UnregisterForNotification(this);
-        FFormatter->RemoveFreeNotification(this);
-    }
-    FFormatter = Value;
-    if (FFormatter) {
-        FFormatter->RegisterForNotification(this);
-        FFormatter->FreeNotification(this);
-    }
+    if (!Relink(FFormatter, Value, this)) return;
     FormatterLinked();
     DisplayValue();
 }
 
 void TZarnBaseEdit::SetUICtrl(TZarnUICtrl* Value) {
-    if (Value == FUICtrl) return;
-    if (FUICtrl) {
-        FUICtrl->UnregisterForNotification(this);
-        FUICtrl->RemoveFreeNotification(this);
-    }
-    FUICtrl = Value;
-    if (FUICtrl) {
-        FUICtrl->RegisterForNotification(this);
-        FUICtrl->FreeNotification(this);
-    }
+    if (!Relink(FUICtrl, Value, this)) return;
     RefreshColors();
 }
 

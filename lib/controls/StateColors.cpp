@@ -56,23 +56,11 @@ TZarnStateColors::~TZarnStateColors() {
         if (F.Widget) F.Widget->removeEventFilter(this);
     NotifyDestroyed();
     NotifyRemoval();
-    if (FUICtrl) {
-        FUICtrl->UnregisterForNotification(this);
-        FUICtrl->RemoveFreeNotification(this);
-    }
+    Relink(FUICtrl, static_cast<TZarnUICtrl*>(nullptr), this);
 }
 
 void TZarnStateColors::SetUICtrl(TZarnUICtrl* Value) {
-    if (Value == FUICtrl) return;
-    if (FUICtrl) {
-        FUICtrl->UnregisterForNotification(this);
-        FUICtrl->RemoveFreeNotification(this);
-    }
-    FUICtrl = Value;
-    if (FUICtrl) {
-        FUICtrl->RegisterForNotification(this);
-        FUICtrl->FreeNotification(this);
-    }
+    if (!Relink(FUICtrl, Value, this)) return;
     Refresh();
 }
 

@@ -148,11 +148,7 @@ TZarnUnitConversion::~TZarnUnitConversion() {
     for (auto& Converter : FConverters)
         Converter.reset();
     FMeasurements.reset();
-    if (FFormatter) {
-        FFormatter->UnregisterForNotification(this);
-        FFormatter->RemoveFreeNotification(this);
-        FFormatter = nullptr;
-    }
+    Relink(FFormatter, static_cast<TZarnFormatter*>(nullptr), this);
 }
 
 void TZarnUnitConversion::SetLanguage(TZarnLanguage Value) {
@@ -164,16 +160,7 @@ void TZarnUnitConversion::SetLanguage(TZarnLanguage Value) {
 }
 
 void TZarnUnitConversion::SetFormatter(TZarnFormatter* Value) {
-    if (Value == FFormatter) return;
-    if (FFormatter) {
-        FFormatter->UnregisterForNotification(this);
-        FFormatter->RemoveFreeNotification(this);
-    }
-    FFormatter = Value;
-    if (FFormatter) {
-        FFormatter->FreeNotification(this);
-        FFormatter->RegisterForNotification(this);
-    }
+    if (!Relink(FFormatter, Value, this)) return;
     PassFloatFormatter();
 }
 

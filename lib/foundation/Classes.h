@@ -111,6 +111,22 @@ private:
     std::vector<TComponent*> FNotificationList;
 };
 
+// Moves Self's link to another component: the old one stops telling Self of its changes and its
+// end, the new one starts. False when the link already points there.
+template <typename T> bool Relink(T*& Link, T* Value, TZarnBaseComponent* Self) {
+    if (Value == Link) return false;
+    if (Link) {
+        Link->UnregisterForNotification(Self);
+        Link->RemoveFreeNotification(Self);
+    }
+    Link = Value;
+    if (Link) {
+        Link->RegisterForNotification(Self);
+        Link->FreeNotification(Self);
+    }
+    return true;
+}
+
 // Root of sections: a group of published settings exposed by a component as one sub-object.
 class TZarnBaseSection {
 public:
