@@ -149,6 +149,10 @@ protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
+    // The pieces of the swap commands.
+    void SwapValues();
+    void SwapRows();
+    void SwapScales();
     struct TSide {
         QTableView* Grid = nullptr;
         TUnitsModel* Model = nullptr;

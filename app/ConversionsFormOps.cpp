@@ -363,47 +363,45 @@ void TConversionsForm::UpdateDecimals() {
 
 // ---- commands ------------------------------------------------------------------------------
 
-void TConversionsForm::SwapValuesOnly() {
+void TConversionsForm::SwapValues() {
     std::swap(FFromValue, FToValue);
     UpdateFromValue();
     ShowToValue();
+}
+
+void TConversionsForm::SwapRows() {
+    const int FromRow = SelectedRow(true);
+    const int ToRow = SelectedRow(false);
+    FQuiet = true;
+    SelectRow(true, ToRow);
+    SelectRow(false, FromRow);
+    FQuiet = false;
+}
+
+void TConversionsForm::SwapScales() {
     const int S1 = Ui.Scale1->value();
-    {
-        const QSignalBlocker B1(Ui.Scale1), B2(Ui.Scale2);
-        Ui.Scale1->setValue(Ui.Scale2->value());
-        Ui.Scale2->setValue(S1);
-    }
+    const QSignalBlocker B1(Ui.Scale1), B2(Ui.Scale2);
+    Ui.Scale1->setValue(Ui.Scale2->value());
+    Ui.Scale2->setValue(S1);
+}
+
+void TConversionsForm::SwapValuesOnly() {
+    SwapValues();
+    SwapScales();
     UpdateFromValue();
     DoConvert();
 }
 
 void TConversionsForm::SwapUnitsOnly() {
-    const int FromRow = SelectedRow(true);
-    const int ToRow = SelectedRow(false);
-    FQuiet = true;
-    SelectRow(true, ToRow);
-    SelectRow(false, FromRow);
-    FQuiet = false;
+    SwapRows();
     UpdateFromValue();
     DoConvert();
 }
 
 void TConversionsForm::SwapUnitsAndValues() {
-    std::swap(FFromValue, FToValue);
-    UpdateFromValue();
-    ShowToValue();
-    const int FromRow = SelectedRow(true);
-    const int ToRow = SelectedRow(false);
-    FQuiet = true;
-    SelectRow(true, ToRow);
-    SelectRow(false, FromRow);
-    FQuiet = false;
-    const int S1 = Ui.Scale1->value();
-    {
-        const QSignalBlocker B1(Ui.Scale1), B2(Ui.Scale2);
-        Ui.Scale1->setValue(Ui.Scale2->value());
-        Ui.Scale2->setValue(S1);
-    }
+    SwapValues();
+    SwapRows();
+    SwapScales();
     UpdateFromValue();
     DoConvert();
 }
@@ -580,8 +578,7 @@ void TConversionsForm::UpdatePreferences() {
     const TZarnPrefValues& P = FDM.Prefs();
     for (const auto& [Widget, Hint] : FHints)
         Widget->setToolTip(P.HintState != 0 ? Hint : QString());
-    QFont Font(QStr(P.Font));
-    if (P.FontSize > 0) Font.setPointSize(P.FontSize);
+    QFont Font = PreferenceFont(P);
     setFont(Font);
     for (QTableView* Grid : {Ui.FromGrid, Ui.ToGrid}) {
         ApplyReadOnlyColour(Grid, P.ReadOnlyColor);

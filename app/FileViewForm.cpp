@@ -102,8 +102,7 @@ void TFileViewerForm::UpdatePreferences() {
     for (QWidget* W : findChildren<QWidget*>())
         if (W->property("zarnHint").isValid())
             W->setToolTip(P.HintState != 0 ? W->property("zarnHint").toString() : QString());
-    QFont Font(QStr(P.Font));
-    if (P.FontSize > 0) Font.setPointSize(P.FontSize);
+    QFont Font = PreferenceFont(P);
     setFont(Font);
     ApplyReadOnlyColour(Viewer, P.ReadOnlyColor);
 }

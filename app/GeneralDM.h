@@ -8,6 +8,7 @@
 #include "settings/Preferences.h"
 #include "settings/StoreCtrl.h"
 
+#include <QFont>
 #include <QString>
 
 #include <memory>
@@ -59,4 +60,11 @@ inline QString QStr(const std::string& S) {
 }
 inline std::string StdStr(const QString& S) {
     return S.toStdString();
+}
+
+// The base font of every window: the preference font at the preference size.
+inline QFont PreferenceFont(const zarn::TZarnPrefValues& P) {
+    QFont Font(QStr(P.Font));
+    if (P.FontSize > 0) Font.setPointSize(P.FontSize);
+    return Font;
 }

@@ -90,8 +90,7 @@ void THiddenForm::ApplyPreferences() {
     for (QWidget* W : findChildren<QWidget*>())
         if (W->property("zarnHint").isValid())
             W->setToolTip(P.HintState != 0 ? W->property("zarnHint").toString() : QString());
-    QFont Font(QStr(P.Font));
-    if (P.FontSize > 0) Font.setPointSize(P.FontSize);
+    QFont Font = PreferenceFont(P);
     setFont(Font);
 }
 

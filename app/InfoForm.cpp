@@ -55,8 +55,7 @@ void TSplashForm::UpdatePreferences() {
     const TZarnPrefValues& P = FDM.Prefs();
     OpenFolderBtn->setToolTip(P.HintState != 0 ? OpenFolderBtn->property("zarnHint").toString()
                                                : QString());
-    QFont Font(QStr(P.Font));
-    if (P.FontSize > 0) Font.setPointSize(P.FontSize);
+    QFont Font = PreferenceFont(P);
     setFont(Font);
     QFont Header = Font;
     Header.setBold(true);

@@ -231,8 +231,7 @@ void TLogPanel::UpdatePreferences() {
     const TZarnPrefValues& P = FDM.Prefs();
     for (const auto& [Widget, Hint] : FHints)
         Widget->setToolTip(P.HintState != 0 ? Hint : QString());
-    QFont Font(QStr(P.Font));
-    if (P.FontSize > 0) Font.setPointSize(P.FontSize);
+    QFont Font = PreferenceFont(P);
     LogLB->setFont(Font);
     ApplyReadOnlyColour(LogLB, P.ReadOnlyColor);
     QFont Bold = Font;

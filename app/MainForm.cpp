@@ -441,8 +441,7 @@ void TMainForm::UpdatePreferences() {
     for (int G = 0; G < 4; ++G)
         FNavBar->setItemToolTip(
             G, Hints ? QString::fromLatin1(Groups[static_cast<std::size_t>(G)].Hint) : QString());
-    QFont Font(QStr(P.Font));
-    if (P.FontSize > 0) Font.setPointSize(P.FontSize);
+    QFont Font = PreferenceFont(P);
     setFont(Font);
     SetMessageFont(QStr(P.Font), P.FontSize);
     ApplyReadOnlyColour(FMeasurementsLB, P.ReadOnlyColor);

@@ -222,8 +222,7 @@ void TFigureCalcForm::UpdatePreferences() {
     const zarn::TZarnPrefValues& P = FDM.Prefs();
     for (const auto& [Widget, Hint] : FHints)
         Widget->setToolTip(P.HintState != 0 ? Hint : QString());
-    QFont Font(QStr(P.Font));
-    if (P.FontSize > 0) Font.setPointSize(P.FontSize);
+    QFont Font = PreferenceFont(P);
     setFont(Font);
     QFont Plus2 = Font;
     Plus2.setPointSize(Font.pointSize() + 2);

@@ -154,8 +154,7 @@ void TToolGridForm::UpdatePreferences() {
     const zarn::TZarnPrefValues& P = FDM.Prefs();
     for (const auto& [Widget, Hint] : FHints)
         Widget->setToolTip(P.HintState != 0 ? Hint : QString());
-    QFont Font(QStr(P.Font));
-    if (P.FontSize > 0) Font.setPointSize(P.FontSize);
+    QFont Font = PreferenceFont(P);
     setFont(Font);
     QFont Header = Font;
     Header.setPointSize(Font.pointSize() + 8);
