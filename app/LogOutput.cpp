@@ -4,8 +4,8 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
 #include <QSaveFile>
 #include <QStringEncoder>
 
@@ -80,7 +80,8 @@ bool SaveLogLines(const QStringList& Lines, const QString& FileName, TLogEncodin
     return true;
 }
 
-int PrintLogLines(const QStringList& Lines, QPrinter& Printer, const TPrintLayout& Layout) {
+int PrintLogLines(const QStringList& Lines, QPagedPaintDevice& Printer,
+                  const TPrintLayout& Layout) {
     if (Lines.isEmpty()) return 0;
     QPainter Painter;
     if (!Painter.begin(&Printer)) return 0;

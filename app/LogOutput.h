@@ -4,7 +4,7 @@
 #include <QStringList>
 
 class QComboBox;
-class QPrinter;
+class QPagedPaintDevice;
 
 enum class TLogEncoding { leUTF8, leUTF8BOM, leUTF16LE, leUTF16BE, leSystem };
 
@@ -29,7 +29,7 @@ struct TPrintLayout {
 };
 // Prints the lines in order, starting a new page when the next line would cross the bottom
 // margin. An empty log prints nothing. Returns the number of pages printed.
-int PrintLogLines(const QStringList& Lines, QPrinter& Printer, const TPrintLayout& Layout);
+int PrintLogLines(const QStringList& Lines, QPagedPaintDevice& Printer, const TPrintLayout& Layout);
 
 // The save dialog of the log: text files, ".txt" by default, asks before overwriting, with an
 // encoding choice below the file name.

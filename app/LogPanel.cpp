@@ -3,6 +3,7 @@
 #include "GeneralDM.h"
 #include "MessageDialog.h"
 #include "ReadOnlyColour.h"
+#include "Services.h"
 
 #include "platform/Folders.h"
 
@@ -14,8 +15,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -181,7 +180,7 @@ bool TLogPanel::SaveLogTo(const QString& FileName, TLogEncoding Encoding) {
     return false;
 }
 
-int TLogPanel::PrintTo(QPrinter& Printer) {
+int TLogPanel::PrintTo(QPagedPaintDevice& Printer) {
     const TZarnPrefValues& P = FDM.Prefs();
     TPrintLayout Layout;
     Layout.FontName = QStr(P.PrinterFont);
@@ -194,10 +193,14 @@ int TLogPanel::PrintTo(QPrinter& Printer) {
 
 void TLogPanel::PrintLog() {
     if (LogLB->count() == 0) return; // nothing to print
-    QPrinter Printer(QPrinter::HighResolution);
-    QPrintDialog Dialog(&Printer, window());
-    if (Dialog.exec() != QDialog::Accepted) return;
-    PrintTo(Printer);
+    IAppServices* Services = AppServices();
+    if (!Services) {
+        ShowWarning(window(), QStringLiteral("Warning"),
+                    QStringLiteral("Cannot print the log:<br>") +
+                        AppServicesError().toHtmlEscaped());
+        return;
+    }
+    Services->Print(window(), [this](QPagedPaintDevice& Printer) { PrintTo(Printer); });
 }
 
 void TLogPanel::AddComments() {

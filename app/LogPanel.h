@@ -50,7 +50,7 @@ public:
     // Writes the log; a failure is shown as a message and changes nothing. True when written.
     bool SaveLogTo(const QString& FileName, TLogEncoding Encoding);
     void PrintLog();
-    int PrintTo(QPrinter& Printer);
+    int PrintTo(QPagedPaintDevice& Printer);
     void AddComments();
     void ToggleHideLog();
     void UpdateHideLog();

@@ -1,11 +1,6 @@
 #include "UpdateCheck.h"
 
 #include <QDate>
-#include <QNetworkAccessManager>
-#include <QNetworkProxy>
-#include <QNetworkProxyFactory>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QRegularExpression>
 #include <QTimer>
 
@@ -21,43 +16,6 @@ bool SplitVersion(const QString& Text, QList<int>& Parts) {
     for (const QString& P : Text.split(QLatin1Char('.')))
         Parts << P.toInt();
     return true;
-}
-
-QNetworkProxy ProxyFor(const TUpdateProxy& Proxy, const QUrl& Url) {
-    if (Proxy.BrowserDefault) {
-        const QList<QNetworkProxy> System =
-            QNetworkProxyFactory::systemProxyForQuery(QNetworkProxyQuery(Url));
-        return System.isEmpty() ? QNetworkProxy(QNetworkProxy::NoProxy) : System.first();
-    }
-    if (Proxy.UseProxy && !Proxy.Name.trimmed().isEmpty() && Proxy.Port > 0 && Proxy.Port <= 65535)
-        return QNetworkProxy(QNetworkProxy::HttpProxy, Proxy.Name.trimmed(),
-                             static_cast<quint16>(Proxy.Port), Proxy.User, Proxy.Password);
-    return QNetworkProxy(QNetworkProxy::NoProxy);
-}
-
-QString ErrorText(QNetworkReply& Reply) {
-    const int Status = Reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (Status >= 400) {
-        const QString Reason =
-            Reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-        return QStringLiteral("The update server answered %1%2.")
-            .arg(Status)
-            .arg(Reason.isEmpty() ? QString() : QStringLiteral(" (") + Reason + QLatin1Char(')'));
-    }
-    switch (Reply.error()) {
-    case QNetworkReply::ConnectionRefusedError:
-        return QStringLiteral("Could not connect to the update server (connection refused).");
-    case QNetworkReply::HostNotFoundError:
-        return QStringLiteral("The update server's name could not be found.");
-    case QNetworkReply::ProxyConnectionRefusedError:
-    case QNetworkReply::ProxyNotFoundError:
-    case QNetworkReply::ProxyTimeoutError:
-        return QStringLiteral("The proxy server could not be reached.");
-    case QNetworkReply::ProxyAuthenticationRequiredError:
-        return QStringLiteral("The proxy server refused the user name or password.");
-    default:
-        return QStringLiteral("The update check failed: ") + Reply.errorString();
-    }
 }
 
 } // namespace
@@ -81,30 +39,18 @@ QString ParseVersionFile(const QByteArray& Body) {
     return SplitVersion(First, Parts) ? First : QString();
 }
 
-TUpdateCheck::TUpdateCheck(QObject* Parent)
-    : QObject(Parent), FManager(new QNetworkAccessManager(this)), FTimer(new QTimer(this)) {
+TUpdateCheck::TUpdateCheck(QObject* Parent) : QObject(Parent), FTimer(new QTimer(this)) {
     FTimer->setSingleShot(true);
     connect(FTimer, &QTimer::timeout, this, &TUpdateCheck::TimedOut);
 }
 
-TUpdateCheck::~TUpdateCheck() {
-    if (FReply) {
-        FReply->disconnect(this);
-        FReply->abort();
-    }
-}
+TUpdateCheck::~TUpdateCheck() = default;
 
 void TUpdateCheck::Start(const QString& Address, const TUpdateProxy& Proxy,
                          const QString& Current) {
-    if (FReply) {
-        QNetworkReply* Old = std::exchange(FReply, nullptr);
-        Old->disconnect(this);
-        Old->abort();
-        Old->deleteLater();
-    }
+    FRequest.reset(); // a check under way is abandoned
     FTimer->stop();
     FCurrent = Current;
-    FTimedOut = false;
     const QUrl Url = QUrl::fromUserInput(Address.trimmed());
     if (Address.trimmed().isEmpty()) {
         Finish({TUpdateVerdict::uvNoAddress,
@@ -119,37 +65,35 @@ void TUpdateCheck::Start(const QString& Address, const TUpdateProxy& Proxy,
                 QStringLiteral("The update address is not an http or https address.")});
         return;
     }
-    FManager->setProxy(ProxyFor(Proxy, Url));
-    QNetworkRequest Request(Url);
-    Request.setRawHeader("Referer", "Kalvinor Pro Update");
-    Request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
-                         QNetworkRequest::AlwaysNetwork);
-    FReply = FManager->get(Request);
-    connect(FReply, &QNetworkReply::finished, this, &TUpdateCheck::ReplyDone);
+    IAppServices* Services = AppServices();
+    if (!Services) {
+        Finish({TUpdateVerdict::uvError, {}, AppServicesError()});
+        return;
+    }
+    FRequest = Services->HttpGet(Url, Proxy, "Kalvinor Pro Update", MaxBody,
+                                 [this](const THttpAnswer& Answer) { ReplyDone(Answer); });
     FTimer->start(std::max(FTimeoutMs, 1));
 }
 
 void TUpdateCheck::TimedOut() {
-    if (!FReply) return;
-    FTimedOut = true;
-    FReply->abort(); // finished follows at once
+    if (!FRequest) return;
+    FRequest.reset();
+    const int Seconds = (FTimeoutMs + 999) / 1000;
+    Finish({TUpdateVerdict::uvError,
+            {},
+            QStringLiteral("The update server did not answer within %1 %2.")
+                .arg(Seconds)
+                .arg(Seconds == 1 ? QStringLiteral("second") : QStringLiteral("seconds"))});
 }
 
-void TUpdateCheck::ReplyDone() {
-    QNetworkReply* Reply = std::exchange(FReply, nullptr);
-    if (!Reply) return;
+void TUpdateCheck::ReplyDone(const THttpAnswer& Answer) {
     FTimer->stop();
-    Reply->deleteLater();
+    const std::unique_ptr<IHttpRequest> Done = std::move(FRequest); // goes once this returns
     TUpdateResult R;
-    if (FTimedOut) {
-        const int Seconds = (FTimeoutMs + 999) / 1000;
-        R.Message = QStringLiteral("The update server did not answer within %1 %2.")
-                        .arg(Seconds)
-                        .arg(Seconds == 1 ? QStringLiteral("second") : QStringLiteral("seconds"));
-    } else if (Reply->error() != QNetworkReply::NoError) {
-        R.Message = ErrorText(*Reply);
+    if (!Answer.Ok) {
+        R.Message = Answer.Error;
     } else {
-        R.WebVersion = ParseVersionFile(Reply->read(MaxBody));
+        R.WebVersion = ParseVersionFile(Answer.Body);
         const int Order = CompareVersions(R.WebVersion, FCurrent);
         if (R.WebVersion.isEmpty() || Order == 2) {
             R.Message = QStringLiteral("The version file could not be read.");

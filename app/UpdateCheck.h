@@ -1,25 +1,16 @@
 #pragma once
 // The update check: fetches a plain-text version file whose first line is a version such as
 // "10.3" and compares it with this build's. The answer is only read, never saved or run.
+#include "Services.h"
+
 #include <QObject>
 #include <QString>
 #include <QUrl>
 
-class QNetworkAccessManager;
-class QNetworkReply;
 class QTimer;
 
 inline constexpr const char* ProductVersion = "10.2";
 inline constexpr int UpdateTimeoutMs = 15000;
-
-struct TUpdateProxy {
-    bool BrowserDefault = true; // the system's proxy settings
-    bool UseProxy = false;      // else this proxy, or a direct connection
-    QString Name;
-    int Port = 8080;
-    QString User;
-    QString Password;
-};
 
 enum class TUpdateVerdict { uvNoAddress, uvLatest, uvNewer, uvError };
 
@@ -43,7 +34,7 @@ public:
 
     void SetTimeoutMs(int Ms) { FTimeoutMs = Ms; }
     int TimeoutMs() const { return FTimeoutMs; }
-    bool Busy() const { return FReply != nullptr; }
+    bool Busy() const { return FRequest != nullptr; }
 
     // Starts a check (an empty address finishes at once with uvNoAddress); a check already
     // running is abandoned. Finished is emitted exactly once per Start.
@@ -54,16 +45,14 @@ Q_SIGNALS:
     void Finished(const TUpdateResult& Result);
 
 private:
-    void ReplyDone();
+    void ReplyDone(const THttpAnswer& Answer);
     void TimedOut();
     void Finish(const TUpdateResult& Result);
 
-    QNetworkAccessManager* FManager = nullptr;
-    QNetworkReply* FReply = nullptr;
+    std::unique_ptr<IHttpRequest> FRequest;
     QTimer* FTimer = nullptr;
     QString FCurrent;
     int FTimeoutMs = UpdateTimeoutMs;
-    bool FTimedOut = false;
 };
 
 // True when the weekly check is on and a week or more has passed since Last Update (or Last

@@ -4,6 +4,7 @@
 #include "GeneralDM.h"
 #include "Help.h"
 #include "Modules.h"
+#include "Services.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -20,7 +21,11 @@ inline QApplication& TestApp() {
     // Never destroyed: tearing QApplication down in the exit handlers, after Qt's own
     // statics are gone, crashes in the input-device cleanup.
     static QApplication* Instance = new QApplication(Argc, Argv);
-    static const bool Registered = (RegisterModules(), true);
+    static const bool Registered = [] {
+        RegisterModules();
+        AddAppServicesFolder(QStringLiteral(KALVINOR_SERVICES_DIR));
+        return true;
+    }();
     (void)Registered;
     return *Instance;
 }

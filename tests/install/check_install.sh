@@ -46,6 +46,21 @@ for size in 48 128 256; do
   [ "$width" = "$size" ] && [ "$height" = "$size" ] || fail "$png is ${width}x${height}"
 done
 
+# The services module: where the program looks for it, exporting its entry, with every library
+# it needs found. The program itself must not need those libraries, or each start loads them.
+module=$stage/bin/${SERVICES_FROM_BIN:-../lib/kalvinor}/kalvinor-services.so
+if [ ! -f "$module" ]; then
+  fail "$module, where the program looks for its services, is missing"
+else
+  nm -D --defined-only "$module" | grep -qw kalvinor_services ||
+    fail "$module does not export kalvinor_services"
+  ! ldd "$module" | grep -q "not found" || fail "$module needs libraries that are missing"
+fi
+if [ -x "$stage/bin/kalvinor" ]; then
+  needed=$(ldd "$stage/bin/kalvinor" | grep -oiE 'libQt6(Network|PrintSupport)[^ ]*|lib[a-z0-9]*keychain[^ ]*')
+  [ -z "$needed" ] || fail "kalvinor loads at every start what only the services need: $needed"
+fi
+
 desktop=$stage/share/applications/kalvinor.desktop
 if [ -s "$desktop" ]; then
   [ "$(head -n 1 "$desktop")" = "[Desktop Entry]" ] || fail "the desktop entry has no group header"
