@@ -1,10 +1,10 @@
+#include "AppIcon.h"
 #include "GeneralDM.h"
 #include "MainForm.h"
 #include "Modules.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QIcon>
 #include <QTimer>
 
 namespace {
@@ -37,11 +37,8 @@ int main(int argc, char* argv[]) {
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     QApplication::setApplicationName(QStringLiteral("Kalvinor Pro"));
     QApplication::setDesktopFileName(QStringLiteral("kalvinor"));
-    // Every window takes the application icon; the SVG scales, the PNG serves without the SVG
-    // plug-in.
-    QIcon Icon(QStringLiteral(":/icons/kalvinor.svg"));
-    Icon.addFile(QStringLiteral(":/icons/kalvinor.png"));
-    QApplication::setWindowIcon(Icon);
+    // Every window takes the application icon.
+    QApplication::setWindowIcon(AppIcon());
     RegisterModules();
     // The data module lives before and after the main window.
     TGeneralDM DM;

@@ -1,3 +1,4 @@
+#include "AppIcon.h"
 #include "AppTestHelper.h"
 #include "FileViewForm.h"
 
@@ -26,14 +27,18 @@ TEST(DesktopIntegrationTest, IconResourcesGiveEveryWindowTheApplicationIcon) {
     }
 
     const QIcon Before = QApplication::windowIcon();
-    // The same two files the program's start-up hands to QApplication.
-    QIcon Icon(QStringLiteral(":/icons/kalvinor.svg"));
-    Icon.addFile(QStringLiteral(":/icons/kalvinor.png"));
-    QApplication::setWindowIcon(Icon);
+    // The icon the program's start-up hands to QApplication reads its images when asked.
+    QApplication::setWindowIcon(AppIcon());
     EXPECT_FALSE(QApplication::windowIcon().isNull());
-    EXPECT_FALSE(QApplication::windowIcon().pixmap(48, 48).isNull());
+    EXPECT_FALSE(QApplication::windowIcon().availableSizes().isEmpty());
+    const QImage Small = QApplication::windowIcon().pixmap(48, 48).toImage();
+    ASSERT_FALSE(Small.isNull());
+    EXPECT_LE(Small.width(), 48);
+    // The drawing, not an empty square: its middle is opaque.
+    EXPECT_GT(qAlpha(Small.pixel(Small.width() / 2, Small.height() / 2)), 0);
     QWidget Window;
     EXPECT_FALSE(Window.windowIcon().isNull());
+    EXPECT_FALSE(Window.windowIcon().pixmap(32, 32).isNull());
     QApplication::setWindowIcon(Before);
 }
 
