@@ -280,12 +280,13 @@ QWidget* TConversionsForm::createGridPanel(bool FromSide) {
     S.Grid = new QTableView(Panel);
     S.Grid->setObjectName(Prefix + QStringLiteral("Grid"));
     S.Grid->setAccessibleName(Prefix + QStringLiteral(" Units"));
+    // Headers hidden before the model arrives: visible ones would be measured for nothing.
+    S.Grid->horizontalHeader()->hide();
+    S.Grid->verticalHeader()->hide();
     S.Grid->setModel(S.Model);
     S.Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     S.Grid->setSelectionMode(QAbstractItemView::SingleSelection);
     S.Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    S.Grid->horizontalHeader()->hide();
-    S.Grid->verticalHeader()->hide();
     S.Grid->setColumnHidden(2, true); // the unit index, never seen
     S.Grid->setTabKeyNavigation(false);
     S.Grid->setWordWrap(false);

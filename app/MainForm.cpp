@@ -20,7 +20,6 @@
 #include <QListView>
 #include <QStackedWidget>
 #include <QStandardItemModel>
-#include <QTimer>
 #include <QToolBox>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -157,6 +156,8 @@ void TMainForm::createWidgets() {
         auto* List = new QListView(FNavBar);
         List->setModel(Model);
         List->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        // One line of text in one font each: one entry measured stands for all.
+        List->setUniformItemSizes(true);
         List->setAccessibleName(QString::fromLatin1(Groups[static_cast<std::size_t>(G)].Caption));
         FGroupModels[static_cast<std::size_t>(G)] = Model;
         FGroupLists[static_cast<std::size_t>(G)] = List;
@@ -235,9 +236,9 @@ TConversionsForm* TMainForm::Conversions() const {
     return static_cast<TConversionsForm*>(ModuleForm(TAppModule::modConversions));
 }
 
-void TMainForm::showEvent(QShowEvent* Event) {
-    QMainWindow::showEvent(Event);
-    if (FFirstRun) QTimer::singleShot(0, this, [this] { Startup(); });
+void TMainForm::setVisible(bool Visible) {
+    if (Visible && FFirstRun) Startup();
+    QMainWindow::setVisible(Visible);
 }
 
 void TMainForm::Startup() {

@@ -79,9 +79,12 @@ public:
     int MeasurementRow() const;
     void SelectMeasurement(int Row);
 
+    // The first show starts the program (Startup) before the window is laid out, so that it
+    // opens once in the user's font, style, size and place.
+    void setVisible(bool Visible) override;
+
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
-    void showEvent(QShowEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
 
 private:
