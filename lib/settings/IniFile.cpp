@@ -85,6 +85,10 @@ void TZarnIniFile::WriteString(const std::string& Section, const std::string& Ke
     std::string Clean = Value;
     for (char& C : Clean)
         if (C == '\n' || C == '\r') C = ' ';
+    // A value the file already holds changes nothing: a quit that changed no setting leaves
+    // the file as it is, without rewriting it (and waiting for the disk).
+    const char* Old = FImpl->Ini.GetValue(Section.c_str(), Key.c_str(), nullptr);
+    if (Old && Clean == Old) return;
     FImpl->Ini.SetValue(Section.c_str(), Key.c_str(), Clean.c_str());
     FDirty = true;
     if (!FBuffered) Save();

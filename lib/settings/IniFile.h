@@ -9,7 +9,8 @@ namespace zarn {
 
 class TZarnIniFile {
 public:
-    // Buffered: changes stay in memory until Save. Unbuffered: every write saves at once.
+    // Buffered: changes stay in memory until Save. Unbuffered: every write that changes a
+    // value saves at once; writing a value the file already holds changes nothing.
     TZarnIniFile(std::string FileName, bool Buffered);
     ~TZarnIniFile();
 

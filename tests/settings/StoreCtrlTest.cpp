@@ -192,6 +192,36 @@ TEST_F(StoreTest, SaveReplacesTheFileWholeInsteadOfRewritingIt) {
     EXPECT_EQ(Count, 2);
 }
 
+TEST_F(StoreTest, ValuesTheFileAlreadyHoldsLeaveItUntouched) {
+    // Hand-made spacing and a comment show whether the file was written again.
+    const std::string Original = "; mine\n[Defaults]\nFont = Segoe UI\nFontSize=9\n";
+    Write(File("a.ini"), Original);
+    for (bool Buffered : {true, false}) {
+        SCOPED_TRACE(Buffered ? "buffered" : "unbuffered");
+        TZarnStoreCtrl Store;
+        Store.SetIniFile(File("a.ini"));
+        if (Buffered) Store.SetStorageType(TZarnStorageType::stBufferedIniFile);
+        Store.WriteString("Font", "Segoe UI");
+        Store.WriteInteger("fontsize", 9); // keys match without regard to case
+        EXPECT_TRUE(Store.ForceCloseStorage());
+        EXPECT_EQ(Read(File("a.ini")), Original);
+    }
+    // One changed value, or one new key, and the file is written.
+    TZarnIniFile Ini(File("a.ini"), true);
+    Ini.WriteString("Defaults", "Font", "Segoe UI");
+    EXPECT_FALSE(Ini.Dirty());
+    Ini.WriteString("Defaults", "Language", "0");
+    EXPECT_TRUE(Ini.Dirty());
+    ASSERT_TRUE(Ini.Save());
+    EXPECT_NE(Read(File("a.ini")).find("Language"), std::string::npos);
+    // A file that could not be read starts empty, so every value is written back.
+    Write(File("bad.ini"), std::string("[Defaults]\nFont=A\0B\n", 20));
+    TZarnIniFile Bad(File("bad.ini"), true);
+    ASSERT_FALSE(Bad.LoadedCleanly());
+    Bad.WriteString("Defaults", "Font", "A");
+    EXPECT_TRUE(Bad.Dirty());
+}
+
 TEST_F(StoreTest, FailedSaveLeavesTheOldFileAndReportsWhy) {
     EXPECT_FALSE(WriteFileAtomically(File("missing-folder/x.ini"), "data", nullptr));
     std::string Error;
