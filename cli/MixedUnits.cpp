@@ -2,6 +2,8 @@
 
 #include "CliErrors.h"
 
+#include <algorithm>
+
 namespace zarn::cli {
 
 namespace {
@@ -26,6 +28,11 @@ bool IsMixed(TZarnUnitConversion& Converter, TZarnMeasurement Measurement, int U
 
 double ReadMixed(TZarnUnitConversion& Converter, TZarnMeasurement Measurement, int Unit,
                  const std::string& Text) {
+    // The readers take text without a number as 0; printing that 0 would pass a failure off
+    // as a result.
+    if (std::none_of(Text.begin(), Text.end(),
+                     [](unsigned char C) { return C >= '0' && C <= '9'; }))
+        throw Failure("no number in '" + Text + "'");
     double A = 0, B = 0, C = 0, D = 0;
     // Parts are joined in extended precision, as the application joins them.
     Extended Value = 0;
