@@ -141,12 +141,7 @@ void TCommentForm::createConnections() {
 }
 
 void TCommentForm::ApplyPreferences() {
-    const TZarnPrefValues& P = FDM.Prefs();
-    for (QWidget* W : findChildren<QWidget*>())
-        if (W->property("zarnHint").isValid())
-            W->setToolTip(P.HintState != 0 ? W->property("zarnHint").toString() : QString());
-    QFont Font = PreferenceFont(P);
-    setFont(Font);
+    ApplyHintsAndFont(*this, FDM.Prefs());
 }
 
 void TCommentForm::UpdateEnabled() {

@@ -99,11 +99,7 @@ void TFileViewerForm::AssignFile(const QString& FileName, int HelpContext) {
 
 void TFileViewerForm::UpdatePreferences() {
     const TZarnPrefValues& P = FDM.Prefs();
-    for (QWidget* W : findChildren<QWidget*>())
-        if (W->property("zarnHint").isValid())
-            W->setToolTip(P.HintState != 0 ? W->property("zarnHint").toString() : QString());
-    QFont Font = PreferenceFont(P);
-    setFont(Font);
+    ApplyHintsAndFont(*this, P);
     ApplyReadOnlyColour(Viewer, P.ReadOnlyColor);
 }
 

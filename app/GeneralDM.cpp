@@ -4,6 +4,8 @@
 #include "platform/Folders.h"
 
 #include <QDir>
+#include <QVariant>
+#include <QWidget>
 
 using namespace zarn;
 
@@ -39,4 +41,12 @@ TGeneralDM::TGeneralDM()
 TGeneralDM::~TGeneralDM() {
     // Closing the store writes what is still buffered.
     StoreCtrl.CloseStorage();
+}
+
+void ApplyHintsAndFont(QWidget& Window, const zarn::TZarnPrefValues& P) {
+    for (QWidget* W : Window.findChildren<QWidget*>()) {
+        const QVariant Hint = W->property("zarnHint");
+        if (Hint.isValid()) W->setToolTip(P.HintState != 0 ? Hint.toString() : QString());
+    }
+    Window.setFont(PreferenceFont(P));
 }

@@ -11,6 +11,8 @@
 #include <QFont>
 #include <QString>
 
+class QWidget;
+
 #include <memory>
 
 // Settings of the log's save dialog (the dialog itself is made when it is needed).
@@ -68,3 +70,7 @@ inline QFont PreferenceFont(const zarn::TZarnPrefValues& P) {
     if (P.FontSize > 0) Font.setPointSize(P.FontSize);
     return Font;
 }
+
+// For the small windows that keep each child's hint in its "zarnHint" property: the hints
+// become tool tips while hints are on, and the window takes the preference font.
+void ApplyHintsAndFont(QWidget& Window, const zarn::TZarnPrefValues& P);

@@ -86,12 +86,7 @@ void THiddenForm::createConnections() {
 }
 
 void THiddenForm::ApplyPreferences() {
-    const TZarnPrefValues& P = FDM.Prefs();
-    for (QWidget* W : findChildren<QWidget*>())
-        if (W->property("zarnHint").isValid())
-            W->setToolTip(P.HintState != 0 ? W->property("zarnHint").toString() : QString());
-    QFont Font = PreferenceFont(P);
-    setFont(Font);
+    ApplyHintsAndFont(*this, FDM.Prefs());
 }
 
 void THiddenForm::UpdateListBox() {
