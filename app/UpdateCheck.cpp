@@ -49,6 +49,7 @@ TUpdateCheck::~TUpdateCheck() = default;
 void TUpdateCheck::Start(const QString& Address, const TUpdateProxy& Proxy,
                          const QString& Current) {
     FRequest.reset(); // a check under way is abandoned
+    FBusy = false;
     FTimer->stop();
     FCurrent = Current;
     const QUrl Url = QUrl::fromUserInput(Address.trimmed());
@@ -72,11 +73,13 @@ void TUpdateCheck::Start(const QString& Address, const TUpdateProxy& Proxy,
     }
     FRequest = Services->HttpGet(Url, Proxy, "Kalvinor Pro Update", MaxBody,
                                  [this](const THttpAnswer& Answer) { ReplyDone(Answer); });
+    FBusy = true;
     FTimer->start(std::max(FTimeoutMs, 1));
 }
 
 void TUpdateCheck::TimedOut() {
-    if (!FRequest) return;
+    if (!FBusy) return;
+    FBusy = false;
     FRequest.reset();
     const int Seconds = (FTimeoutMs + 999) / 1000;
     Finish({TUpdateVerdict::uvError,
@@ -88,7 +91,7 @@ void TUpdateCheck::TimedOut() {
 
 void TUpdateCheck::ReplyDone(const THttpAnswer& Answer) {
     FTimer->stop();
-    const std::unique_ptr<IHttpRequest> Done = std::move(FRequest); // goes once this returns
+    FBusy = false;
     TUpdateResult R;
     if (!Answer.Ok) {
         R.Message = Answer.Error;

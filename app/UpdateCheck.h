@@ -34,7 +34,7 @@ public:
 
     void SetTimeoutMs(int Ms) { FTimeoutMs = Ms; }
     int TimeoutMs() const { return FTimeoutMs; }
-    bool Busy() const { return FRequest != nullptr; }
+    bool Busy() const { return FBusy; }
 
     // Starts a check (an empty address finishes at once with uvNoAddress); a check already
     // running is abandoned. Finished is emitted exactly once per Start.
@@ -49,7 +49,10 @@ private:
     void TimedOut();
     void Finish(const TUpdateResult& Result);
 
+    // The last request, kept until the next Start or the end of the check: ending it from inside
+    // its own answer would leave its network thread running.
     std::unique_ptr<IHttpRequest> FRequest;
+    bool FBusy = false;
     QTimer* FTimer = nullptr;
     QString FCurrent;
     int FTimeoutMs = UpdateTimeoutMs;

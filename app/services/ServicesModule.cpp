@@ -73,22 +73,32 @@ public:
                 Answer.Body = FReply->read(MaxBody);
             else
                 Answer.Error = ErrorText(*FReply);
-            // Done may destroy this request: nothing of it is touched afterwards.
+            // Done may destroy this request: nothing of it is touched afterwards unless it lives.
+            const std::shared_ptr<bool> Alive = FAlive;
             const auto Done = std::move(FDone);
+            FInSignal = true;
             Done(Answer);
+            if (*Alive) FInSignal = false;
         });
     }
     ~THttpRequest() override {
-        // Possibly inside the reply's own signal: the manager and reply go later.
+        *FAlive = false;
         FReply->disconnect();
         FReply->abort();
-        FManager->deleteLater();
+        // The manager stops its network thread as it goes. Only from inside the reply's own
+        // signal must it (and the reply with it) wait for the event loop.
+        if (FInSignal)
+            FManager->deleteLater();
+        else
+            delete FManager;
     }
 
 private:
     QNetworkAccessManager* FManager;
     QNetworkReply* FReply = nullptr;
     std::function<void(const THttpAnswer&)> FDone;
+    std::shared_ptr<bool> FAlive = std::make_shared<bool>(true);
+    bool FInSignal = false;
 };
 
 #ifdef KALVINOR_HAVE_KEYCHAIN

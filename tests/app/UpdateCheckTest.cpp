@@ -1,6 +1,7 @@
 #include "UpdateCheck.h"
 #include "AppTestHelper.h"
 
+#include <QDir>
 #include <QEventLoop>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -101,6 +102,32 @@ TEST(UpdateCheckTest, VerdictsFromALocalServer) {
         EXPECT_TRUE(Server.LastRequest.startsWith("GET /version.txt HTTP/1.1")) << C.Name;
         EXPECT_TRUE(Server.LastRequest.contains("\r\nReferer: Kalvinor Pro Update\r\n")) << C.Name;
     }
+}
+
+namespace {
+
+// The threads of this process, from /proc.
+int ThreadCount() {
+    return static_cast<int>(QDir(QStringLiteral("/proc/self/task"))
+                                .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+                                .size());
+}
+
+} // namespace
+
+TEST(UpdateCheckTest, AnEndedCheckLeavesNoNetworkThreadBehind) {
+    // A network thread still running when the program exits crashes it in the exit handlers.
+    TestApp();
+    TTinyServer Server;
+    Server.Body = "10.2\n";
+    const int Before = ThreadCount();
+    for (bool Silent : {false, true}) {
+        Server.Silent = Silent;
+        TUpdateCheck Check;
+        const TUpdateResult R = RunCheck(Check, Server.Url(), Silent ? 300 : 5000);
+        EXPECT_EQ(R.Verdict, Silent ? TUpdateVerdict::uvError : TUpdateVerdict::uvLatest);
+    }
+    EXPECT_EQ(ThreadCount(), Before);
 }
 
 TEST(UpdateCheckTest, UnreachablePortTimeoutAndBadAddresses) {
