@@ -48,11 +48,19 @@ TEST(FormatSettings, RegionalModeIgnoresSingleFieldsUntilTurnedOff) {
     EXPECT_EQ(Section.GetDecimalSeparator(), ",");
     EXPECT_EQ(Fired, 2);
     EXPECT_FALSE(Section.GetAllDefaults());
+    // Names and enumerated fields announce an effective write once, and nothing else.
+    Section.SetShortDayNames(2, "Mo");
+    Section.SetShortDayNames(2, "Mo");
+    Section.SetShortDayNames(8, "x");
+    Section.SetCurrencyFormat(TZarnCurrencyFormat::cfValueSpaceSymbol);
+    EXPECT_EQ(Section.GetShortDayNames(2), "Mo");
+    EXPECT_EQ(Section.GetCurrencyFormat(), TZarnCurrencyFormat::cfValueSpaceSymbol);
+    EXPECT_EQ(Fired, 4);
 
     Section.SetAllDefaults(true);
     EXPECT_TRUE(Section.GetUseRegional());
     EXPECT_EQ(Section.GetDecimalSeparator(), ".");
-    EXPECT_EQ(Fired, 3);
+    EXPECT_EQ(Fired, 5);
 }
 
 TEST(FormatSettings, OneDifferentMonthNameMakesTheRecordCustom) {
