@@ -2,9 +2,12 @@
 #include "AppTestHelper.h"
 #include "KeychainVault.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTimer>
 
 TEST(ServicesTest, TheModuleLoadsFromItsFolderAndOnlyFromThere) {
     TestApp();
@@ -51,4 +54,23 @@ TEST(ServicesTest, WithoutACredentialStoreThePasswordStaysInTheSession) {
     EXPECT_EQ(Vault.Load(), "s3cret");
     zarn::TZarnKeychainVault Other;
     EXPECT_EQ(Other.Load(), "") << "a session's password is its own";
+}
+
+TEST(ServicesTest, PrintingShowsTheDialogAndDrawsNothingWhenCancelled) {
+    TestApp();
+    IAppServices* Services = AppServices();
+    ASSERT_NE(Services, nullptr) << AppServicesError().toStdString();
+    QWidget Parent;
+    bool Shown = false;
+    // Cancel the dialog once it is up.
+    QTimer::singleShot(0, [&Shown] {
+        if (auto* Dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            Shown = true;
+            Dialog->reject();
+        }
+    });
+    bool Painted = false;
+    EXPECT_FALSE(Services->Print(&Parent, [&Painted](QPagedPaintDevice&) { Painted = true; }));
+    EXPECT_TRUE(Shown);
+    EXPECT_FALSE(Painted);
 }
