@@ -3,8 +3,10 @@
 
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QThread>
 #include <QTimer>
 
 namespace {
@@ -106,11 +108,16 @@ TEST(UpdateCheckTest, VerdictsFromALocalServer) {
 
 namespace {
 
-// The threads of this process, from /proc.
-int ThreadCount() {
-    return static_cast<int>(QDir(QStringLiteral("/proc/self/task"))
-                                .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
-                                .size());
+// The network threads of this process (each network manager runs one), from /proc. Other
+// threads come and go with the machine's load (host lookups, thread pools) and are not counted.
+int NetworkThreadCount() {
+    int Count = 0;
+    const QDir Tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& Task : Tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile Name(Tasks.filePath(Task + QStringLiteral("/comm")));
+        if (Name.open(QIODevice::ReadOnly) && Name.readAll().startsWith("QNetworkAccess")) ++Count;
+    }
+    return Count;
 }
 
 } // namespace
@@ -120,14 +127,23 @@ TEST(UpdateCheckTest, AnEndedCheckLeavesNoNetworkThreadBehind) {
     TestApp();
     TTinyServer Server;
     Server.Body = "10.2\n";
-    const int Before = ThreadCount();
+    const int Before = NetworkThreadCount();
     for (bool Silent : {false, true}) {
         Server.Silent = Silent;
         TUpdateCheck Check;
         const TUpdateResult R = RunCheck(Check, Server.Url(), Silent ? 300 : 5000);
         EXPECT_EQ(R.Verdict, Silent ? TUpdateVerdict::uvError : TUpdateVerdict::uvLatest);
+        // An answered check keeps its request, and so its thread, until it ends: the count
+        // sees it. A timed-out one has ended its request already.
+        if (!Silent) {
+            EXPECT_EQ(NetworkThreadCount(), Before + 1);
+        }
     }
-    EXPECT_EQ(ThreadCount(), Before);
+    // The thread may take a moment to leave once stopped; events are not processed meanwhile,
+    // which would let a manager that was only scheduled for deletion go too.
+    for (int I = 0; I < 300 && NetworkThreadCount() != Before; ++I)
+        QThread::msleep(10);
+    EXPECT_EQ(NetworkThreadCount(), Before);
 }
 
 TEST(UpdateCheckTest, UnreachablePortTimeoutAndBadAddresses) {
