@@ -11,8 +11,10 @@ namespace zarn {
 
 class TZarnUnitResources : public TZarnBaseClass {
 public:
-    // Loads the International names and abbreviations and the US names of the rows.
-    explicit TZarnUnitResources(std::span<const TZarnUnitRow> Rows);
+    // The International names and abbreviations and the US names of the rows, which must
+    // outlive this object. They are loaded into the tables when a name is first asked for or
+    // added: most runs look at the names of a few of the forty families.
+    explicit TZarnUnitResources(std::span<const TZarnUnitRow> Rows) : FRows(Rows) {}
 
     std::string GetName(TZarnLanguage Language, int Index) const;
     std::string GetAbbrev(TZarnLanguage Language, int Index) const;
@@ -22,8 +24,12 @@ public:
     void AddAbbrev(int Index, TZarnLanguage Language, std::string Text);
 
 private:
-    TZarnTextTable FUnits;
-    TZarnTextTable FAbbrevs;
+    void Load() const;
+
+    std::span<const TZarnUnitRow> FRows;
+    mutable TZarnTextTable FUnits;
+    mutable TZarnTextTable FAbbrevs;
+    mutable bool FLoaded = false;
 };
 
 } // namespace zarn
