@@ -2,6 +2,7 @@
 // read-only colours of the preferences, as the tools' calculator fields are.
 #include "AppTestHelper.h"
 #include "ConversionsForm.h"
+#include "HoverEvents.h"
 #include "MainForm.h"
 
 #include "controls/ZarnColors.h"
@@ -18,16 +19,6 @@ namespace {
 
 QColor Back(const QWidget* W) {
     return W->palette().color(QPalette::Base);
-}
-
-void Send(QWidget* W, QEvent::Type Type) {
-    if (Type == QEvent::Enter) {
-        QEnterEvent Enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
-        QApplication::sendEvent(W, &Enter);
-    } else {
-        QEvent Leave(Type);
-        QApplication::sendEvent(W, &Leave);
-    }
 }
 
 // With KALVINOR_GRAB_DIR set, a picture of the window as it is.
@@ -67,9 +58,9 @@ TEST_F(ConversionsFieldColours, FocusHotAndReadOnlyColoursOnTheFields) {
         EXPECT_EQ(Field->palette().color(QPalette::Text), QColor(Qt::white)); // readable
         Form.Ui.FromGrid->setFocus();                                         // focus leaves
         EXPECT_EQ(Back(Field), Normal);
-        Send(Field, QEvent::Enter);
+        SendHover(Field, QEvent::Enter);
         EXPECT_EQ(Back(Field), Hot);
-        Send(Field, QEvent::Leave);
+        SendHover(Field, QEvent::Leave);
         EXPECT_EQ(Back(Field), Normal);
     }
     // Typing still converts with the colours on.
@@ -99,9 +90,9 @@ TEST_F(ConversionsFieldColours, ChangedPreferencesReachAnOpenWindow) {
     Main.UpdatePreferences();
     EXPECT_EQ(Back(Conv->Ui.FromValue), QColor(0x20, 0x40, 0x60));
     EXPECT_EQ(Back(Conv->Ui.ToValue), QColor(0xC0, 0xC0, 0xC0));
-    Send(Conv->Ui.Scale1, QEvent::Enter); // hot tracking is on in the application
+    SendHover(Conv->Ui.Scale1, QEvent::Enter); // hot tracking is on in the application
     EXPECT_EQ(Back(Conv->Ui.Scale1), QColor(0x99, 0x11, 0x11));
-    Send(Conv->Ui.Scale1, QEvent::Leave);
+    SendHover(Conv->Ui.Scale1, QEvent::Leave);
 
     Grab(Main, "ConversionsFocusChangedColours");
 }

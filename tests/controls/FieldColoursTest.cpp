@@ -2,6 +2,7 @@
 // backgrounds as the library's edits, readable text, and safe when either side goes first.
 #include "EditFixture.h"
 
+#include "HoverEvents.h"
 #include "controls/StateColors.h"
 
 #include <QSpinBox>
@@ -34,15 +35,6 @@ protected:
         Colours.reset();
         EditFixture::TearDown();
     }
-    void Send(QWidget* W, QEvent::Type Type) {
-        if (Type == QEvent::Enter) {
-            QEnterEvent Enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
-            QApplication::sendEvent(W, &Enter);
-        } else {
-            QEvent Leave(Type);
-            QApplication::sendEvent(W, &Leave);
-        }
-    }
 
     QLineEdit* Plain = nullptr;
     QSpinBox* Spin = nullptr;
@@ -70,11 +62,11 @@ TEST_F(FieldColours, PlainFieldTakesTheBackgroundALibraryEditTakesInTheSameState
              if (auto* E = qobject_cast<QLineEdit*>(F)) E->setReadOnly(true);
          }},
         {"under the pointer", [this] { UICtrl->SetHotColor(ZarnRGB(4, 5, 6)); },
-         [this](QWidget* F) { Send(F, QEvent::Enter); }},
+         [](QWidget* F) { SendHover(F, QEvent::Enter); }},
         {"under the pointer, then left", [] {},
-         [this](QWidget* F) {
-             Send(F, QEvent::Enter);
-             Send(F, QEvent::Leave);
+         [](QWidget* F) {
+             SendHover(F, QEvent::Enter);
+             SendHover(F, QEvent::Leave);
          }},
         {"disabled", [] {}, [](QWidget* F) { F->setEnabled(false); }},
         {"normal colour", [this] { UICtrl->GetColorSettings()->SetNormalColor(ZarnRGB(7, 8, 9)); },
@@ -87,13 +79,13 @@ TEST_F(FieldColours, PlainFieldTakesTheBackgroundALibraryEditTakesInTheSameState
         for (QWidget* F : {static_cast<QWidget*>(Plain), static_cast<QWidget*>(Twin)}) {
             F->setEnabled(true);
             static_cast<QLineEdit*>(F)->setReadOnly(false);
-            Send(F, QEvent::Leave);
+            SendHover(F, QEvent::Leave);
         }
         Other->setFocus();
         C.Settings();
         C.State(Twin);
         const QColor Wanted = Back(Twin);
-        Send(Twin, QEvent::Leave);
+        SendHover(Twin, QEvent::Leave);
         Other->setFocus();
         C.State(Plain);
         EXPECT_EQ(Back(Plain), Wanted);
