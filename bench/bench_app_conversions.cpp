@@ -2,10 +2,10 @@
 // loading Distance into both grids against filling a plain QTableWidget with the same rows,
 // one keystroke in the From field up to the new To text, and the first shown main window
 // against a minimal Qt window.
-#include "ConversionsForm.h"
-#include "GeneralDM.h"
-#include "MainForm.h"
-#include "Modules.h"
+#include "conversions/ConversionsForm.h"
+#include "main/GeneralDM.h"
+#include "main/MainForm.h"
+#include "main/Modules.h"
 
 #include <QApplication>
 #include <QLineEdit>

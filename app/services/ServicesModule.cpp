@@ -1,6 +1,6 @@
 // The services module: everything that needs the network, printing or credential-store
 // libraries, behind the small interface in Services.h.
-#include "Services.h"
+#include "services/Services.h"
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>

@@ -1,6 +1,6 @@
 #include "tools/AWGForm.h"
 
-#include "GeneralDM.h"
+#include "main/GeneralDM.h"
 
 #include <QHBoxLayout>
 #include <QMenu>

@@ -1,9 +1,9 @@
 #include "tools/FigureCalcForm.h"
 
-#include "CalculatorForm.h"
-#include "GeneralDM.h"
-#include "Help.h"
-#include "MessageDialog.h"
+#include "calculator/CalculatorForm.h"
+#include "main/GeneralDM.h"
+#include "help/Help.h"
+#include "main/MessageDialog.h"
 
 #include "controls/FloatEdit.h"
 

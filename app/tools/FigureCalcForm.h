@@ -1,7 +1,7 @@
 #pragma once
 // The circle and sphere calculators: one calculating field per measure of the figure. Leaving a
 // field derives the radius from it and recomputes every field from the radius, in order.
-#include "ModuleForm.h"
+#include "main/ModuleForm.h"
 
 #include "foundation/Classes.h"
 

@@ -1,6 +1,6 @@
 #include "tools/PaperSizesForm.h"
 
-#include "GeneralDM.h"
+#include "main/GeneralDM.h"
 
 #include <QAction>
 #include <QMenu>

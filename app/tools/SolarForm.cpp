@@ -1,6 +1,6 @@
 #include "tools/SolarForm.h"
 
-#include "GeneralDM.h"
+#include "main/GeneralDM.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -1,8 +1,8 @@
 #include "tools/ToolGridForm.h"
 
-#include "GeneralDM.h"
-#include "Help.h"
-#include "ReadOnlyColour.h"
+#include "main/GeneralDM.h"
+#include "help/Help.h"
+#include "main/ReadOnlyColour.h"
 
 #include "controls/ZarnColors.h"
 

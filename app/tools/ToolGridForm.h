@@ -2,7 +2,7 @@
 // The common face of the read-only reference tables of the Tools group: a header label, a grid on
 // a model, a copy button (optionally with a drop-down menu) and a help button. The value columns
 // share the width left after the first column.
-#include "ModuleForm.h"
+#include "main/ModuleForm.h"
 
 #include <QString>
 

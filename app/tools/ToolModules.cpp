@@ -1,5 +1,5 @@
-#include "MainForm.h"
-#include "Modules.h"
+#include "main/MainForm.h"
+#include "main/Modules.h"
 
 #include "tools/AWGForm.h"
 #include "tools/CircleCalcForm.h"

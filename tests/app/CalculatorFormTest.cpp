@@ -1,4 +1,4 @@
-#include "CalculatorForm.h"
+#include "calculator/CalculatorForm.h"
 #include "AppTestHelper.h"
 
 #include "formatting/Formatter.h"

@@ -1,7 +1,7 @@
-#include "ConversionsForm.h"
+#include "conversions/ConversionsForm.h"
 #include "AppTestHelper.h"
-#include "CalculatorForm.h"
-#include "MixedText.h"
+#include "calculator/CalculatorForm.h"
+#include "conversions/MixedText.h"
 
 #include <QClipboard>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // The grids' rows after a load are as high as a full resize to their contents would make
 // them, in every measurement and after a font change; loading twice keeps the selection safe.
 #include "AppTestHelper.h"
-#include "ConversionsForm.h"
+#include "conversions/ConversionsForm.h"
 
 #include <QHeaderView>
 #include <QLabel>

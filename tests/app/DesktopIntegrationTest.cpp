@@ -1,6 +1,6 @@
-#include "AppIcon.h"
+#include "main/AppIcon.h"
 #include "AppTestHelper.h"
-#include "FileViewForm.h"
+#include "help/FileViewForm.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,11 +1,11 @@
 #include "AppTestHelper.h"
-#include "CommentForm.h"
-#include "ConversionsForm.h"
-#include "FileViewForm.h"
-#include "HelpForm.h"
-#include "HiddenForm.h"
-#include "MainForm.h"
-#include "ModuleForm.h"
+#include "conversions/CommentForm.h"
+#include "conversions/ConversionsForm.h"
+#include "help/FileViewForm.h"
+#include "help/HelpForm.h"
+#include "conversions/HiddenForm.h"
+#include "main/MainForm.h"
+#include "main/ModuleForm.h"
 
 #include <QFile>
 #include <QListView>

@@ -1,7 +1,7 @@
-#include "HiddenForm.h"
+#include "conversions/HiddenForm.h"
 #include "AppTestHelper.h"
-#include "ConversionsForm.h"
-#include "MessageDialog.h"
+#include "conversions/ConversionsForm.h"
+#include "main/MessageDialog.h"
 
 #include <QLabel>
 #include <QTest>

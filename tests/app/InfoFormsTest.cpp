@@ -1,7 +1,7 @@
 #include "AppTestHelper.h"
-#include "FileViewForm.h"
-#include "InfoForm.h"
-#include "MainForm.h"
+#include "help/FileViewForm.h"
+#include "help/InfoForm.h"
+#include "main/MainForm.h"
 
 #include "platform/Folders.h"
 

@@ -1,8 +1,8 @@
-#include "LogPanel.h"
+#include "conversions/LogPanel.h"
 #include "AppTestHelper.h"
-#include "ConversionsForm.h"
-#include "MainForm.h"
-#include "MessageDialog.h"
+#include "conversions/ConversionsForm.h"
+#include "main/MainForm.h"
+#include "main/MessageDialog.h"
 
 #include "platform/FormatRecord.h"
 

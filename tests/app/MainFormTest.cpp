@@ -1,6 +1,6 @@
-#include "MainForm.h"
+#include "main/MainForm.h"
 #include "AppTestHelper.h"
-#include "ConversionsForm.h"
+#include "conversions/ConversionsForm.h"
 
 #include "controls/ZarnColors.h"
 #include "platform/FormatRecord.h"

@@ -1,4 +1,4 @@
-#include "MessageDialog.h"
+#include "main/MessageDialog.h"
 #include "AppTestHelper.h"
 
 #include <QLabel>

@@ -1,10 +1,10 @@
 #include "AppTestHelper.h"
-#include "MainForm.h"
-#include "MessageDialog.h"
-#include "PrefPrintingForm.h"
-#include "PrefUIForm.h"
-#include "PrefUpdatesForm.h"
-#include "Styles.h"
+#include "main/MainForm.h"
+#include "main/MessageDialog.h"
+#include "preferences/PrefPrintingForm.h"
+#include "preferences/PrefUIForm.h"
+#include "preferences/PrefUpdatesForm.h"
+#include "main/Styles.h"
 #include "controls/ZarnColors.h"
 
 #include <QButtonGroup>

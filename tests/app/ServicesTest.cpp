@@ -1,6 +1,6 @@
-#include "Services.h"
+#include "services/Services.h"
 #include "AppTestHelper.h"
-#include "KeychainVault.h"
+#include "services/KeychainVault.h"
 
 #include <QApplication>
 #include <QDialog>

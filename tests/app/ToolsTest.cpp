@@ -2,7 +2,7 @@
 // solar-system data. Set KALVINOR_GRAB_DIR to keep a picture of each window.
 #include "AppTestHelper.h"
 
-#include "MainForm.h"
+#include "main/MainForm.h"
 #include "tools/AWGForm.h"
 #include "tools/CircleCalcForm.h"
 #include "tools/PaperSizesForm.h"

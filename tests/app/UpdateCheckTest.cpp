@@ -1,4 +1,4 @@
-#include "UpdateCheck.h"
+#include "services/UpdateCheck.h"
 #include "AppTestHelper.h"
 
 #include <QDir>

@@ -1,7 +1,0 @@
-#include "Modules.h"
-
-void RegisterModules() {
-    RegisterToolModules();
-    RegisterPreferenceModules();
-    RegisterInfoModules();
-}

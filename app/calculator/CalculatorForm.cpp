@@ -1,0 +1,722 @@
+#include "calculator/CalculatorForm.h"
+
+#include "formatting/Formatter.h"
+#include "platform/FormatRecord.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <exception>
+
+using namespace zarn;
+
+namespace {
+
+using TButtonField = QToolButton* TCalculatorForm::*;
+
+// Pictures that do not read well as text on a 30-pixel key.
+enum class TGlyph { gNone, gCopy, gPaste, gCancel, gExit, gBackSpace };
+
+QIcon GlyphIcon(TGlyph Glyph) {
+    constexpr int Size = 16;
+    constexpr qreal Ratio = 2.0; // sharp at 200 %
+    QPixmap Pix(static_cast<int>(Size * Ratio), static_cast<int>(Size * Ratio));
+    Pix.setDevicePixelRatio(Ratio);
+    Pix.fill(Qt::transparent);
+    QPainter P(&Pix);
+    P.setRenderHint(QPainter::Antialiasing);
+    const QColor Ink(QStringLiteral("#303030"));
+    switch (Glyph) {
+    case TGlyph::gCopy:
+        P.setPen(QPen(Ink, 1.2));
+        P.setBrush(Qt::white);
+        P.drawRect(QRectF(2.5, 1.5, 8, 10));
+        P.drawRect(QRectF(5.5, 4.5, 8, 10));
+        break;
+    case TGlyph::gPaste:
+        P.setPen(QPen(QColor(QStringLiteral("#7a5a2a")), 1.2));
+        P.setBrush(QColor(QStringLiteral("#d9b779")));
+        P.drawRoundedRect(QRectF(2.5, 2.5, 10, 12), 1.5, 1.5);
+        P.setPen(QPen(Ink, 1.2));
+        P.setBrush(QColor(QStringLiteral("#9a9a9a")));
+        P.drawRect(QRectF(5.5, 1.0, 4, 3));
+        P.setBrush(Qt::white);
+        P.drawRect(QRectF(7.5, 6.5, 7, 8));
+        break;
+    case TGlyph::gCancel:
+        P.setPen(QPen(QColor(QStringLiteral("#c62828")), 2.6, Qt::SolidLine, Qt::RoundCap));
+        P.drawLine(QPointF(3.5, 3.5), QPointF(12.5, 12.5));
+        P.drawLine(QPointF(12.5, 3.5), QPointF(3.5, 12.5));
+        break;
+    case TGlyph::gExit: {
+        P.setPen(QPen(QColor(QStringLiteral("#2e7d32")), 2.6, Qt::SolidLine, Qt::RoundCap,
+                      Qt::RoundJoin));
+        QPainterPath Tick;
+        Tick.moveTo(2.5, 8.5);
+        Tick.lineTo(6.5, 12.5);
+        Tick.lineTo(13.5, 3.5);
+        P.drawPath(Tick);
+        break;
+    }
+    case TGlyph::gBackSpace: {
+        P.setPen(QPen(Ink, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        QPainterPath Tag;
+        Tag.moveTo(1.5, 8);
+        Tag.lineTo(5.5, 3.5);
+        Tag.lineTo(14.5, 3.5);
+        Tag.lineTo(14.5, 12.5);
+        Tag.lineTo(5.5, 12.5);
+        Tag.closeSubpath();
+        P.drawPath(Tag);
+        P.drawLine(QPointF(7.5, 6), QPointF(11.5, 10));
+        P.drawLine(QPointF(11.5, 6), QPointF(7.5, 10));
+        break;
+    }
+    case TGlyph::gNone:
+        break;
+    }
+    return QIcon(Pix);
+}
+
+// Caption (or picture) and hint of a button; the eight buttons Inv changes have a second set.
+struct TFace {
+    QString Caption;
+    TGlyph Glyph = TGlyph::gNone;
+    QString Hint;
+};
+
+struct TToggledFace {
+    TButtonField Button;
+    TFace Normal;
+    TFace Inverse;
+};
+
+const std::vector<TToggledFace>& ToggledFaces() {
+    static const std::vector<TToggledFace> Faces = {
+        {&TCalculatorForm::SqRootBtn,
+         {QStringLiteral("\u221Ax"), TGlyph::gNone,
+          QStringLiteral("<b>Square Root</b><br>Shortcut: [R]")},
+         {QStringLiteral("x\u00B2"), TGlyph::gNone,
+          QStringLiteral("<b>Square</b><br>Shortcut: [Alt-2]")}},
+        {&TCalculatorForm::SquareBtn,
+         {QStringLiteral("x\u00B2"), TGlyph::gNone,
+          QStringLiteral("<b>Square</b><br>Shortcut: [Alt-2]")},
+         {QStringLiteral("\u221Ax"), TGlyph::gNone,
+          QStringLiteral("<b>Square Root</b><br>Shortcut: [R]")}},
+        {&TCalculatorForm::PowerBtn,
+         {QStringLiteral("x\u02B8"), TGlyph::gNone,
+          QStringLiteral("Raise to the <b>Power</b><br>Shortcut: [^]")},
+         {QStringLiteral("\u02B8\u221Ax"), TGlyph::gNone,
+          QStringLiteral("Raise to the <b>Inverse Power</b><br>Shortcut: [@]")}},
+        {&TCalculatorForm::LogBtn,
+         {QStringLiteral("log"), TGlyph::gNone,
+          QStringLiteral("<b>Logarithm</b> to<br>Base 10.<br>Shortcut: [L]")},
+         {QStringLiteral("10\u02E3"), TGlyph::gNone,
+          QStringLiteral("Raise <b>10 to the Power</b> of.")}},
+        {&TCalculatorForm::LNBtn,
+         {QStringLiteral("ln"), TGlyph::gNone,
+          QStringLiteral("<b>Natural Logarithm</b>.<br>Shortcut: [N]")},
+         {QStringLiteral("e\u02E3"), TGlyph::gNone,
+          QStringLiteral("Raise <b>e to the Power</b> of.")}},
+        {&TCalculatorForm::SinBtn,
+         {QStringLiteral("sin"), TGlyph::gNone, QStringLiteral("<b>Sine</b><br>Shortcut: [S]")},
+         {QStringLiteral("sin\u207B\u00B9"), TGlyph::gNone,
+          QStringLiteral("<b>Inverse Sine</b> or <b>arcsin</b>")}},
+        {&TCalculatorForm::CosBtn,
+         {QStringLiteral("cos"), TGlyph::gNone, QStringLiteral("<b>Cosine</b><br>Shortcut: [B]")},
+         {QStringLiteral("cos\u207B\u00B9"), TGlyph::gNone,
+          QStringLiteral("<b>Inverse Cosine</b> or <b>arccos</b>")}},
+        {&TCalculatorForm::TanBtn,
+         {QStringLiteral("tan"), TGlyph::gNone, QStringLiteral("<b>Tangent</b><br>Shortcut: [T]")},
+         {QStringLiteral("tan\u207B\u00B9"), TGlyph::gNone,
+          QStringLiteral("<b>Inverse Tangent</b> or <b>arctan</b>")}},
+    };
+    return Faces;
+}
+
+// One key: its place in the layout, its face and what a click does.
+struct TButtonDef {
+    TButtonField Button;
+    const char* Name;
+    TFace Face;
+    std::function<void(TCalculatorForm&, TZarnCalcEngine&)> Click;
+};
+
+QString SystemDecimalSeparator() {
+    const QString Sep = QString::fromStdString(SystemFormatSettings().DecimalSeparator);
+    return Sep.isEmpty() ? QStringLiteral(".") : Sep.left(1);
+}
+
+} // namespace
+
+TCalculatorForm::TCalculatorForm(TZarnCalculator& Calculator, TZarnFormatter& Formatter,
+                                 QWidget* Parent, const TCalculatorLook& Look)
+    : QDialog(Parent), FCalculator(Calculator), FEngine(Calculator.GetCalcEngine()),
+      FFormatter(Formatter), FLook(Look) {
+    setObjectName(QStringLiteral("CalculatorForm"));
+    setWindowTitle(QStringLiteral("Calculator"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    if (!FLook.FontName.isEmpty() || FLook.FontSize > 0) {
+        QFont Font = font();
+        if (!FLook.FontName.isEmpty()) Font.setFamily(FLook.FontName);
+        if (FLook.FontSize > 0) Font.setPointSize(FLook.FontSize);
+        setFont(Font);
+    }
+
+    // Keys are 30 pixels wide unless a large font needs more.
+    FKeyWidth = std::max(30, fontMetrics().horizontalAdvance(QStringLiteral("M+")) + 10);
+
+    CalcPanel = new QWidget(this);
+    CalcPanel->setObjectName(QStringLiteral("CalcPanel"));
+    // Clicks anywhere on the keypad bring the keys back to the window.
+    CalcPanel->setFocusPolicy(Qt::ClickFocus);
+
+    auto MakeDisplay = [this](const char* Name) {
+        auto* Edit = new QLineEdit(CalcPanel);
+        Edit->setObjectName(QString::fromLatin1(Name));
+        Edit->setReadOnly(true);
+        Edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        Edit->setFocusPolicy(Qt::NoFocus);
+        return Edit;
+    };
+    ValueDisplay = MakeDisplay("ValueDisplay");
+    MemoryDisplay = MakeDisplay("MemoryDisplay");
+    QFont DisplayFont = ValueDisplay->font();
+    DisplayFont.setPointSizeF(DisplayFont.pointSizeF() * 1.3);
+    ValueDisplay->setFont(DisplayFont);
+    SetHint(ValueDisplay, QStringLiteral("Current <b>Value</b>."));
+    SetHint(MemoryDisplay, QStringLiteral("Contents of <b>Memory</b>."));
+
+    DPSpin = new QSpinBox(CalcPanel);
+    DPSpin->setObjectName(QStringLiteral("DPSpin"));
+    DPSpin->setRange(0, 100);
+    DPSpin->setSingleStep(1);
+    DPSpin->setAlignment(Qt::AlignRight);
+    // Only the arrows change it; typed digits belong to the keypad.
+    if (auto* Edit = DPSpin->findChild<QLineEdit*>()) Edit->setReadOnly(true);
+    SetHint(DPSpin, QStringLiteral("Decimal Places"));
+    connect(DPSpin, &QSpinBox::valueChanged, this, [this] { ApplyDecimalPlaces(); });
+    connect(DPSpin, &QSpinBox::editingFinished, this, [this] { ApplyDecimalPlaces(); });
+
+    CreateButtons();
+    AttachEngine();
+
+    UpdateDPSpin();
+    UpdateMemory();
+    UpdateDisplay();
+    UpdateAngleMode();
+    UpdateToggles();
+
+    // Enter anywhere in the application evaluates while this window exists.
+    qApp->installEventFilter(this);
+    FHooked = true;
+
+    RedrawCalc();
+    CalcPanel->setFocus();
+}
+
+TCalculatorForm::~TCalculatorForm() {
+    DetachEngine();
+    if (FHooked) qApp->removeEventFilter(this);
+}
+
+void TCalculatorForm::CreateButtons() {
+    using E = TZarnCalcEngine;
+    auto Call = [](void (E::*Method)()) {
+        return [Method](TCalculatorForm&, E& Engine) { (Engine.*Method)(); };
+    };
+    auto Digit = [](int N) { return [N](TCalculatorForm&, E& Engine) { Engine.InputDigit(N); }; };
+    auto Text = [](const char* S) { return TFace{QString::fromUtf8(S), TGlyph::gNone, {}}; };
+    auto Hinted = [](const char* S, const char* Hint) {
+        return TFace{QString::fromUtf8(S), TGlyph::gNone, QString::fromUtf8(Hint)};
+    };
+    auto Face = [](TButtonField Button) {
+        for (const TToggledFace& F : ToggledFaces())
+            if (F.Button == Button) return F.Normal;
+        return TFace{};
+    };
+    using F = TCalculatorForm;
+    const std::vector<TButtonDef> Defs = {
+        // tools
+        {&F::CopyBtn,
+         "CopyBtn",
+         {{},
+          TGlyph::gCopy,
+          QStringLiteral("<b>Copy</b> Value as displayed<br>to ClipBoard.<br>ShortCut: [Ctrl-C] or "
+                         "[Ctrl-Ins]")},
+         [](F& Form, E&) { Form.Copy(); }},
+        {&F::PasteBtn,
+         "PasteBtn",
+         {{},
+          TGlyph::gPaste,
+          QStringLiteral(
+              "<b>Paste</b> Value<br>from Clipboard.<br>Shortcut: [Ctrl-V] or [Shift-Ins]")},
+         [](F& Form, E&) { Form.Paste(); }},
+        {&F::CancelBtn,
+         "CancelBtn",
+         {{}, TGlyph::gCancel, QStringLiteral("<b>Cancel</b> and Do Not Transfer Result!")},
+         [](F& Form, E&) { Form.Cancel(); }},
+        {&F::ExitBtn,
+         "ExitBtn",
+         {{}, TGlyph::gExit, QStringLiteral("<b>Exit</b> and Transfer Result")},
+         [](F& Form, E&) { Form.Exit(); }},
+        // functions
+        {&F::SinBtn, "SinBtn", Face(&F::SinBtn), Call(&E::DoSin)},
+        {&F::CosBtn, "CosBtn", Face(&F::CosBtn), Call(&E::DoCos)},
+        {&F::TanBtn, "TanBtn", Face(&F::TanBtn), Call(&E::DoTan)},
+        {&F::PercentBtn, "PercentBtn", Hinted("%", "<b>Percentage</b><br>Shortcut: [%]"),
+         Call(&E::DoPercent)},
+        {&F::RadBtn,
+         "RadBtn",
+         {{},
+          TGlyph::gNone,
+          QStringLiteral("Toggle <b>Angle Type</b><br>Radians or Degrees<br>Shortcut: [M]")},
+         [](F& Form, E& Engine) {
+             Engine.ToggleAngleMode();
+             Form.UpdateAngleMode();
+         }},
+        {&F::InvBtn, "InvBtn",
+         Hinted("Inv", "Toggle <b>Inverse</b><br>Operation.<br>ShortCut: [V]"), Call(&E::DoInv)},
+        {&F::PowerBtn, "PowerBtn", Face(&F::PowerBtn), Call(&E::DoPower)},
+        {&F::SquareBtn, "SquareBtn", Face(&F::SquareBtn), Call(&E::DoSquare)},
+        {&F::SqRootBtn, "SqRootBtn", Face(&F::SqRootBtn), Call(&E::DoSqRoot)},
+        {&F::InvertBtn, "InvertBtn",
+         Hinted("1/x", "<b>Reciprocal</b> or<br>Invert Value.<br>Shortcut: [I]"),
+         Call(&E::DoInvert)},
+        {&F::LogBtn, "LogBtn", Face(&F::LogBtn), Call(&E::DoLog)},
+        {&F::LNBtn, "LNBtn", Face(&F::LNBtn), Call(&E::DoLN)},
+        // keypad
+        {&F::SevenBtn, "SevenBtn", Text("7"), Digit(7)},
+        {&F::EightBtn, "EightBtn", Text("8"), Digit(8)},
+        {&F::NineBtn, "NineBtn", Text("9"), Digit(9)},
+        {&F::MultiplyBtn, "MultiplyBtn",
+         Hinted("\u00D7", "<b>Multiply</b><br>Shortcut: [*] or [X]"), Call(&E::DoMultiply)},
+        {&F::AllClearBtn, "AllClearBtn", Hinted("AC", "<b>All Clear</b><br>Shortcut: [A]"),
+         Call(&E::AllClear)},
+        {&F::MemoryClearBtn, "MemoryClearBtn",
+         Hinted("MC", "<b>Clear</b> Memory.<br>Shortcut: [F6]"), Call(&E::MemoryClear)},
+        {&F::FourBtn, "FourBtn", Text("4"), Digit(4)},
+        {&F::FiveBtn, "FiveBtn", Text("5"), Digit(5)},
+        {&F::SixBtn, "SixBtn", Text("6"), Digit(6)},
+        {&F::DivideBtn, "DivideBtn", Hinted("\u00F7", "<b>Divide</b><br>Shortcut: [/]"),
+         Call(&E::DoDivide)},
+        {&F::ClearBtn, "ClearBtn", Hinted("C", "<b>Clear</b><br>Shortcut: [C]<br>or [Delete]"),
+         Call(&E::ClearDisplay)},
+        {&F::MemoryAddBtn, "MemoryAddBtn", Hinted("M+", "<b>Add</b> To Memory.<br>Shortcut: [F7]"),
+         Call(&E::MemoryAdd)},
+        {&F::OneBtn, "OneBtn", Text("1"), Digit(1)},
+        {&F::TwoBtn, "TwoBtn", Text("2"), Digit(2)},
+        {&F::ThreeBtn, "ThreeBtn", Text("3"), Digit(3)},
+        {&F::AddBtn, "AddBtn", Hinted("+", "<b>Add</b><br>Shortcut: [+]"), Call(&E::DoAdd)},
+        {&F::PiBtn, "PiBtn", Hinted("\u03C0", "<b>Pi</b> (Constant).<br>Shortcut: [P]"),
+         Call(&E::InputPi)},
+        {&F::MemorySubtractBtn, "MemorySubtractBtn",
+         Hinted("M\u2212", "<b>Subtract</b> From Memory.<br>Shortcut: [F8]"),
+         Call(&E::MemorySubtract)},
+        {&F::ZeroBtn, "ZeroBtn", Text("0"), Digit(0)},
+        {&F::PointBtn,
+         "PointBtn",
+         {SystemDecimalSeparator(), TGlyph::gNone, {}},
+         Call(&E::InputDecimalSeparator)},
+        {&F::ChangeSignBtn, "ChangeSignBtn",
+         Hinted("\u00B1", "<b>Change Sign</b>.<br>Shortcut: [_]"), Call(&E::DoChangeSign)},
+        {&F::SubtractBtn, "SubtractBtn", Hinted("\u2212", "<b>Subtract</b><br>Shortcut: [-]"),
+         Call(&E::DoSubtract)},
+        {&F::EBtn, "EBtn", Hinted("e", "<b>Natural Constant</b>.<br>Shortcut: [Ctrl-E]"),
+         Call(&E::InputNaturalConstant)},
+        {&F::MemoryRecallBtn, "MemoryRecallBtn",
+         Hinted("MR", "<b>Recall</b> Memory.<br>Shortcut: [F9]"), Call(&E::MemoryRecall)},
+        {&F::LeftBracketBtn, "LeftBracketBtn", Text("("), Call(&E::InputLeftBracket)},
+        {&F::RightBracketBtn, "RightBracketBtn", Text(")"), Call(&E::InputRightBracket)},
+        {&F::ExpBtn, "ExpBtn", Hinted("Exp", "Enter <b>Exponent</b><br>Shortcut: [E]"),
+         Call(&E::DoExp)},
+        {&F::BackSpaceBtn,
+         "BackSpaceBtn",
+         {{},
+          TGlyph::gBackSpace,
+          QStringLiteral("<b>Delete</b> last digit.<br>Shortcut: [Backspace]")},
+         Call(&E::InputBackspace)},
+        {&F::EqualsBtn, "EqualsBtn", Hinted("=", "<b>Evaluate</b><br>Shortcut: [=]<br>or [Enter]"),
+         Call(&E::DoEquals)},
+    };
+
+    for (const TButtonDef& Def : Defs) {
+        auto* Btn = new QToolButton(CalcPanel);
+        Btn->setObjectName(QString::fromLatin1(Def.Name));
+        Btn->setFocusPolicy(Qt::NoFocus);
+        Btn->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        if (Def.Face.Glyph != TGlyph::gNone) {
+            Btn->setToolButtonStyle(Qt::ToolButtonIconOnly);
+            Btn->setIcon(GlyphIcon(Def.Face.Glyph));
+        } else {
+            SetCaption(Btn, Def.Face.Caption);
+        }
+        if (!Def.Face.Hint.isEmpty()) SetHint(Btn, Def.Face.Hint);
+        this->*Def.Button = Btn;
+        FButtons.push_back(Btn);
+        connect(Btn, &QToolButton::pressed, CalcPanel,
+                [this] { CalcPanel->setFocus(Qt::MouseFocusReason); });
+        connect(Btn, &QToolButton::clicked, this,
+                [this, Click = Def.Click] { Guarded([&] { Click(*this, FEngine); }); });
+    }
+    InvBtn->setCheckable(true);
+    QFont Bold = EqualsBtn->font();
+    Bold.setBold(true);
+    EqualsBtn->setFont(Bold);
+}
+
+void TCalculatorForm::SetCaption(QToolButton* Button, const QString& Caption) {
+    const int Room = (Button == EqualsBtn ? 2 * FKeyWidth : FKeyWidth) - 6;
+    QFont Font = font();
+    const int Needed = QFontMetrics(Font).horizontalAdvance(Caption);
+    if (Needed > Room && Font.pointSizeF() > 0)
+        Font.setPointSizeF(std::max(5.0, Font.pointSizeF() * Room / Needed));
+    Button->setFont(Font);
+    Button->setText(Caption);
+}
+
+void TCalculatorForm::RedrawCalc() {
+    const int W = FKeyWidth;
+    const int H = std::max(25, SevenBtn->sizeHint().height());
+    const int ClientWidth = 6 * W + 10;
+    const int DisplayHeight = ValueDisplay->sizeHint().height();
+    const int D = DisplayHeight + 10;
+    auto X = [W](int Column) { return 5 + Column * W; };
+
+    ValueDisplay->setGeometry(5, 5, ClientWidth - 10, DisplayHeight);
+    const std::vector<QToolButton*>& B = FButtons;
+    CopyBtn->setGeometry(X(0), D, W, H);
+    PasteBtn->setGeometry(X(1), D, W, H);
+    const int SpinHeight = std::max(H, DPSpin->sizeHint().height());
+    DPSpin->setGeometry(X(2) + 2, D, 2 * W - 4, SpinHeight);
+    CancelBtn->setGeometry(X(4), D, W, H);
+    ExitBtn->setGeometry(X(5), D, W, H);
+
+    const int F1 = D + 3 + std::max(H, SpinHeight);
+    const int K = F1 + 2 * H + 2;
+    const int RowTops[] = {F1, F1 + H, K, K + H, K + 2 * H, K + 3 * H, K + 4 * H};
+    // B holds the four tool keys first, then six keys per row (the last row has five).
+    for (std::size_t I = 4; I < B.size(); ++I) {
+        const std::size_t Row = (I - 4) / 6;
+        const int Column = static_cast<int>((I - 4) % 6);
+        B[I]->setGeometry(X(Column), RowTops[Row], B[I] == EqualsBtn ? 2 * W : W, H);
+    }
+    const int MemoryHeight = MemoryDisplay->sizeHint().height();
+    MemoryDisplay->setGeometry(5, K + 5 * H + 5, ClientWidth - 10, MemoryHeight);
+    const int ClientHeight = K + 5 * H + 5 + MemoryHeight + 5;
+    CalcPanel->setGeometry(0, 0, ClientWidth, ClientHeight);
+    setFixedSize(ClientWidth, ClientHeight);
+}
+
+void TCalculatorForm::AttachEngine() {
+    if (FAttached) return;
+    FAttached = true;
+    // A handler that was there before keeps running and comes back when the window closes.
+    auto Chain = [](TZarnCalcEngine::TNotifyEvent& Slot, TZarnCalcEngine::TNotifyEvent& Saved,
+                    std::function<void()> Own) {
+        Saved = Slot;
+        Slot = [Prev = Saved, Own = std::move(Own)](TZarnCalcEngine& Sender) {
+            if (Prev) Prev(Sender);
+            Own();
+        };
+    };
+    Chain(FCalculator.OnDisplayChange(), FSaved.Display, [this] { UpdateDisplay(); });
+    Chain(FCalculator.OnMemoryChange(), FSaved.Memory, [this] { UpdateMemory(); });
+    Chain(FCalculator.OnDecimalPlacesChange(), FSaved.DecimalPlaces, [this] { UpdateDPSpin(); });
+    Chain(FEngine.OnClearToggles, FSaved.ClearToggles, [this] { UpdateToggles(); });
+    Chain(FEngine.OnSetToggles, FSaved.SetToggles, [this] { UpdateToggles(); });
+}
+
+void TCalculatorForm::DetachEngine() {
+    if (!FAttached) return;
+    FAttached = false;
+    FCalculator.OnDisplayChange() = std::move(FSaved.Display);
+    FCalculator.OnMemoryChange() = std::move(FSaved.Memory);
+    FCalculator.OnDecimalPlacesChange() = std::move(FSaved.DecimalPlaces);
+    FEngine.OnClearToggles = std::move(FSaved.ClearToggles);
+    FEngine.OnSetToggles = std::move(FSaved.SetToggles);
+    FSaved = {};
+}
+
+void TCalculatorForm::done(int Result) {
+    DetachEngine();
+    if (FHooked) {
+        qApp->removeEventFilter(this);
+        FHooked = false;
+    }
+    QDialog::done(Result);
+}
+
+void TCalculatorForm::Guarded(const std::function<void()>& Action) {
+    try {
+        Action();
+    } catch (const std::exception& Error) {
+        // The engine traps most failures itself; memory overflow and the like come here.
+        ValueDisplay->setText(QString::fromStdString(Error.what()));
+        QApplication::beep();
+    }
+}
+
+void TCalculatorForm::SetHint(QWidget* Widget, const QString& Hint) {
+    Widget->setToolTip(FLook.ShowHints ? Hint : QString());
+}
+
+void TCalculatorForm::UpdateDisplay() {
+    ValueDisplay->setText(QString::fromStdString(FEngine.GetDisplayStr()));
+}
+
+void TCalculatorForm::UpdateMemory() {
+    MemoryDisplay->setText(QString::fromStdString(FEngine.GetMemoryContents()));
+}
+
+void TCalculatorForm::UpdateDPSpin() {
+    const QSignalBlocker Block(DPSpin);
+    DPSpin->setValue(FFormatter.GetFloatSettings()->GetDecimalPlaces());
+}
+
+void TCalculatorForm::UpdateAngleMode() {
+    switch (FEngine.GetAngleMode()) {
+    case TZarnAngleMode::amDegrees:
+        SetCaption(RadBtn, QStringLiteral("Deg"));
+        break;
+    case TZarnAngleMode::amRadians:
+        SetCaption(RadBtn, QStringLiteral("Rad"));
+        break;
+    case TZarnAngleMode::amGradiants:
+        SetCaption(RadBtn, QStringLiteral("Grad"));
+        break;
+    }
+}
+
+void TCalculatorForm::UpdateToggles() {
+    const bool Inverse = FEngine.IsInv();
+    InvBtn->setChecked(Inverse);
+    for (const TToggledFace& F : ToggledFaces()) {
+        const TFace& Face = Inverse ? F.Inverse : F.Normal;
+        QToolButton* Btn = this->*F.Button;
+        SetCaption(Btn, Face.Caption);
+        SetHint(Btn, Face.Hint);
+    }
+}
+
+void TCalculatorForm::ApplyDecimalPlaces() {
+    const int Places = DPSpin->value();
+    Guarded([&] {
+        // The whole application's decimal places; the linked calculator follows the formatter.
+        FFormatter.GetFloatSettings()->SetDecimalPlaces(Places);
+        FCalculator.SetDecimalPlaces(static_cast<std::uint8_t>(Places));
+        UpdateMemory();
+    });
+}
+
+void TCalculatorForm::Copy() {
+    QGuiApplication::clipboard()->setText(ValueDisplay->text());
+}
+
+void TCalculatorForm::Paste() {
+    const QMimeData* Data = QGuiApplication::clipboard()->mimeData();
+    if (Data && Data->hasText()) FEngine.InputString(Data->text().trimmed().toStdString());
+}
+
+void TCalculatorForm::Exit() {
+    Cancelled = false;
+    close();
+}
+
+void TCalculatorForm::Cancel() {
+    Cancelled = true;
+    close();
+}
+
+// ---- keyboard ------------------------------------------------------------------------------
+
+namespace {
+
+constexpr Qt::KeyboardModifiers ModifierMask =
+    Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+
+enum class TKeyAction { kaClick, kaDecimal, kaClearDisplay };
+
+struct TKeyDownEntry {
+    int Key;
+    Qt::KeyboardModifiers Modifiers;
+    bool Keypad; // only the numeric keypad's key
+    TKeyAction Action;
+    TButtonField Button;
+};
+
+using F = TCalculatorForm;
+const TKeyDownEntry KeyDownTable[] = {
+    {Qt::Key_F10, Qt::NoModifier, false, TKeyAction::kaClick, &F::ExitBtn},
+    {Qt::Key_Period, Qt::NoModifier, true, TKeyAction::kaDecimal, nullptr},
+    {Qt::Key_Comma, Qt::NoModifier, true, TKeyAction::kaDecimal, nullptr},
+    {Qt::Key_Delete, Qt::NoModifier, false, TKeyAction::kaClearDisplay, nullptr},
+    {Qt::Key_C, Qt::ControlModifier, false, TKeyAction::kaClick, &F::CopyBtn},
+    {Qt::Key_Insert, Qt::ControlModifier, false, TKeyAction::kaClick, &F::CopyBtn},
+    {Qt::Key_E, Qt::ControlModifier, false, TKeyAction::kaClick, &F::EBtn},
+    {Qt::Key_V, Qt::ControlModifier, false, TKeyAction::kaClick, &F::PasteBtn},
+    {Qt::Key_Insert, Qt::ShiftModifier, false, TKeyAction::kaClick, &F::PasteBtn},
+    {Qt::Key_X, Qt::ControlModifier, false, TKeyAction::kaClick, &F::ExitBtn},
+    {Qt::Key_2, Qt::AltModifier, false, TKeyAction::kaClick, &F::SquareBtn},
+    {Qt::Key_F6, Qt::NoModifier, false, TKeyAction::kaClick, &F::MemoryClearBtn},
+    {Qt::Key_F7, Qt::NoModifier, false, TKeyAction::kaClick, &F::MemoryAddBtn},
+    {Qt::Key_F8, Qt::NoModifier, false, TKeyAction::kaClick, &F::MemorySubtractBtn},
+    {Qt::Key_F9, Qt::NoModifier, false, TKeyAction::kaClick, &F::MemoryRecallBtn},
+};
+
+struct TCharEntry {
+    char Ch;
+    TButtonField Button;
+};
+
+// Letters are matched upper-cased. '@' and the decimal separator are handled in KeyChar.
+const TCharEntry CharTable[] = {
+    {'=', &F::EqualsBtn},       {'%', &F::PercentBtn},  {'(', &F::LeftBracketBtn},
+    {')', &F::RightBracketBtn}, {'*', &F::MultiplyBtn}, {'X', &F::MultiplyBtn},
+    {'+', &F::AddBtn},          {'-', &F::SubtractBtn}, {'/', &F::DivideBtn},
+    {'0', &F::ZeroBtn},         {'1', &F::OneBtn},      {'2', &F::TwoBtn},
+    {'3', &F::ThreeBtn},        {'4', &F::FourBtn},     {'5', &F::FiveBtn},
+    {'6', &F::SixBtn},          {'7', &F::SevenBtn},    {'8', &F::EightBtn},
+    {'9', &F::NineBtn},         {'A', &F::AllClearBtn}, {'B', &F::CosBtn},
+    {'C', &F::ClearBtn},        {'E', &F::ExpBtn},      {'I', &F::InvertBtn},
+    {'L', &F::LogBtn},          {'M', &F::RadBtn},      {'N', &F::LNBtn},
+    {'P', &F::PiBtn},           {'R', &F::SqRootBtn},   {'S', &F::SinBtn},
+    {'T', &F::TanBtn},          {'V', &F::InvBtn},      {'^', &F::PowerBtn},
+    {'_', &F::ChangeSignBtn},
+};
+
+} // namespace
+
+bool TCalculatorForm::KeyDown(int Key, Qt::KeyboardModifiers Modifiers) {
+    const bool Keypad = Modifiers.testFlag(Qt::KeypadModifier);
+    const Qt::KeyboardModifiers Mods = Modifiers & ModifierMask;
+    for (const TKeyDownEntry& Entry : KeyDownTable) {
+        if (Entry.Key != Key || Entry.Modifiers != Mods || (Entry.Keypad && !Keypad)) continue;
+        switch (Entry.Action) {
+        case TKeyAction::kaClick:
+            (this->*Entry.Button)->click();
+            break;
+        case TKeyAction::kaDecimal:
+            Guarded([this] { FEngine.InputDecimalSeparator(); });
+            break;
+        case TKeyAction::kaClearDisplay:
+            Guarded([this] { FEngine.ClearDisplay(); });
+            break;
+        }
+        return true;
+    }
+    return false;
+}
+
+bool TCalculatorForm::KeyChar(QChar Ch) {
+    Ch = Ch.toUpper();
+    if (Ch == QLatin1Char('@')) {
+        if (!InvBtn->isChecked()) InvBtn->click();
+        PowerBtn->click();
+        return true;
+    }
+    if (QString(Ch) == SystemDecimalSeparator()) {
+        PointBtn->click();
+        return true;
+    }
+    for (const TCharEntry& Entry : CharTable)
+        if (Ch == QLatin1Char(Entry.Ch)) {
+            (this->*Entry.Button)->click();
+            return true;
+        }
+    return false;
+}
+
+void TCalculatorForm::keyPressEvent(QKeyEvent* Event) {
+    if (KeyDown(Event->key(), Event->modifiers())) {
+        Event->accept();
+        return;
+    }
+    QToolButton* Special = nullptr;
+    switch (Event->key()) {
+    case Qt::Key_Backspace:
+        Special = BackSpaceBtn;
+        break;
+    case Qt::Key_Escape:
+        Special = CancelBtn;
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        Special = EqualsBtn;
+        break;
+    default:
+        break;
+    }
+    if (Special) {
+        Special->click();
+        Event->accept();
+        return;
+    }
+    // Ctrl or Alt alone with a character is a command, not typing (AltGr may send both).
+    const Qt::KeyboardModifiers Mods = Event->modifiers();
+    const bool Command = Mods.testFlag(Qt::ControlModifier) != Mods.testFlag(Qt::AltModifier);
+    const QString Text = Event->text();
+    if (!Command && Text.size() == 1 && KeyChar(Text.at(0))) {
+        Event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(Event);
+}
+
+bool TCalculatorForm::eventFilter(QObject* Watched, QEvent* Event) {
+    if (FHooked && Event->type() == QEvent::KeyPress) {
+        const auto* Key = static_cast<QKeyEvent*>(Event);
+        if (Key->key() == Qt::Key_Return || Key->key() == Qt::Key_Enter) {
+            EqualsBtn->click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(Watched, Event);
+}
+
+void TCalculatorForm::changeEvent(QEvent* Event) {
+    QDialog::changeEvent(Event);
+    // Minimising the calculator minimises the application.
+    if (Event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized) &&
+        parentWidget())
+        parentWidget()->window()->showMinimized();
+}
+
+// ---- popup ---------------------------------------------------------------------------------
+
+bool PopupCalculator(QWidget* Parent, TZarnCalculator& Calculator, TZarnFormatter& Formatter,
+                     double& Value, int Left, int Top, const TCalculatorLook& Look) {
+    Calculator.GetCalcEngine().AllClear();
+    Calculator.SetValue(Value);
+    TCalculatorForm Form(Calculator, Formatter, Parent, Look);
+    // Keep the whole window on the screen that holds its corner.
+    QScreen* Screen = QGuiApplication::screenAt(QPoint(Left, Top));
+    if (!Screen) Screen = QGuiApplication::primaryScreen();
+    if (Screen) {
+        const QRect Area = Screen->availableGeometry();
+        Left = std::max(Area.left(), std::min(Left, Area.right() + 1 - Form.width()));
+        Top = std::max(Area.top(), std::min(Top, Area.bottom() + 1 - Form.height()));
+    }
+    Form.move(Left, Top);
+    Form.exec();
+    if (Form.Cancelled) return false;
+    const Extended Result = Calculator.GetValue();
+    // A result beyond the range of a double is not handed back as infinity.
+    if (!std::isfinite(Result) || std::fabs(Result) > static_cast<Extended>(DBL_MAX)) return false;
+    Value = static_cast<double>(Result);
+    return true;
+}

@@ -1,0 +1,188 @@
+#include "conversions/HiddenForm.h"
+
+#include "main/GeneralDM.h"
+#include "help/Help.h"
+#include "main/MessageDialog.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+using namespace zarn;
+
+namespace {
+constexpr int NameCol = 0;
+constexpr int HiddenCol = 1;
+} // namespace
+
+THiddenForm::THiddenForm(TGeneralDM& DM, TZarnMeasurement Measurement, QWidget* Parent)
+    : QDialog(Parent), FDM(DM), FMeasurement(Measurement) {
+    setObjectName(QStringLiteral("HiddenForm"));
+    setWindowFlag(Qt::Tool, true);
+    setWindowTitle(QStringLiteral("Hidden Units for ") +
+                   QStr(DM.Converter.GetMeasurementName(Measurement)));
+    createWidgets();
+    createConnections();
+    resize(526, 472);
+    ApplyPreferences();
+    UpdateListBox();
+}
+
+QToolButton* THiddenForm::MakeButton(const QString& Caption, const QString& Hint) {
+    auto* Btn = new QToolButton(this);
+    Btn->setText(Caption);
+    Btn->setAccessibleName(Caption);
+    Btn->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    Btn->setProperty("zarnHint", Hint);
+    return Btn;
+}
+
+void THiddenForm::createWidgets() {
+    HelpBtn = MakeButton(QStringLiteral("Help"), QStringLiteral("Open <b>Help.</b>"));
+    ClearBtn = MakeButton(QStringLiteral("Clear All"),
+                          QStringLiteral("<b>Uncheck</b> all units.<br>ShortCut: [Alt-L]"));
+    ExitBtn = MakeButton(QStringLiteral("Done"),
+                         QStringLiteral("Exit and apply changes.<br>ShortCut: [Enter]"));
+    SelectAllBtn = MakeButton(QStringLiteral("Select All"),
+                              QStringLiteral("<b>Check</b> all units (except the primary SI "
+                                             "Unit).<br>ShortCut: [Alt-A]"));
+    auto* Bar = new QHBoxLayout;
+    Bar->setContentsMargins(6, 6, 6, 2);
+    for (QToolButton* B : {HelpBtn, ClearBtn, ExitBtn, SelectAllBtn})
+        Bar->addWidget(B);
+    Bar->addStretch(1);
+
+    LB = new QTreeWidget(this);
+    LB->setObjectName(QStringLiteral("HiddenLB"));
+    LB->setAccessibleName(QStringLiteral("Units"));
+    LB->setColumnCount(2);
+    LB->setHeaderHidden(true);
+    LB->setRootIsDecorated(false);
+    LB->setUniformRowHeights(true);
+    LB->header()->setStretchLastSection(false);
+    LB->header()->setSectionResizeMode(NameCol, QHeaderView::Stretch);
+    LB->header()->setSectionResizeMode(HiddenCol, QHeaderView::ResizeToContents);
+
+    auto* Layout = new QVBoxLayout(this);
+    Layout->setContentsMargins(0, 0, 0, 6);
+    Layout->addLayout(Bar);
+    Layout->addWidget(LB, 1);
+}
+
+void THiddenForm::createConnections() {
+    connect(HelpBtn, &QToolButton::clicked, this, [this] { ShowHelpTopic(this, HelpTopic); });
+    connect(ClearBtn, &QToolButton::clicked, this, [this] { ClearAll(); });
+    connect(ExitBtn, &QToolButton::clicked, this, &QDialog::accept);
+    connect(SelectAllBtn, &QToolButton::clicked, this, [this] { SelectAll(); });
+    connect(LB, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* Item, int Column) {
+        if (Column == HiddenCol) ItemChanged(Item);
+    });
+    for (QWidget* W : findChildren<QWidget*>())
+        W->installEventFilter(this);
+}
+
+void THiddenForm::ApplyPreferences() {
+    ApplyHintsAndFont(*this, FDM.Prefs());
+}
+
+void THiddenForm::UpdateListBox() {
+    FFilling = true;
+    LB->setUpdatesEnabled(false);
+    LB->clear();
+    TZarnTableConversion& Conv = FDM.Converter.ConversionClass(FMeasurement);
+    const TZarnList Units = FDM.Converter.GetUnitList(FMeasurement, true);
+    QFont Bold = LB->font();
+    Bold.setBold(true);
+    for (std::size_t I = 0; I < Units.size(); ++I) {
+        const int Tag = static_cast<int>(I);
+        auto* Item = new QTreeWidgetItem(LB);
+        Item->setText(NameCol, QStr(Units[I].Text));
+        Item->setText(HiddenCol, QStringLiteral("Hidden"));
+        Item->setData(NameCol, TagRole, Tag);
+        Item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        Item->setCheckState(HiddenCol, Conv.GetHidden(Tag) ? Qt::Checked : Qt::Unchecked);
+        if (Tag == 0) Item->setFont(NameCol, Bold);
+    }
+    LB->sortItems(NameCol, Qt::AscendingOrder);
+    LB->setUpdatesEnabled(true);
+    if (LB->topLevelItemCount() > 0) LB->setCurrentItem(LB->topLevelItem(0));
+    FFilling = false;
+}
+
+QTreeWidgetItem* THiddenForm::ItemOfUnit(int Unit) const {
+    for (int I = 0; I < LB->topLevelItemCount(); ++I)
+        if (LB->topLevelItem(I)->data(NameCol, TagRole).toInt() == Unit) return LB->topLevelItem(I);
+    return nullptr;
+}
+
+void THiddenForm::ItemChanged(QTreeWidgetItem* Item) {
+    if (FFilling) return;
+    const int Tag = Item->data(NameCol, TagRole).toInt();
+    const bool Hide = Item->checkState(HiddenCol) == Qt::Checked;
+    if (Hide && Tag == 0) {
+        FFilling = true;
+        Item->setCheckState(HiddenCol, Qt::Unchecked);
+        FFilling = false;
+        ShowWarning(this, QStringLiteral("Warning"), QStringLiteral("Cannot Hide the SI Unit"));
+        return;
+    }
+    FDM.Converter.ConversionClass(FMeasurement).SetHidden(Tag, Hide);
+}
+
+void THiddenForm::SelectAll() {
+    TZarnTableConversion& Conv = FDM.Converter.ConversionClass(FMeasurement);
+    const auto Count = FDM.Converter.GetUnitList(FMeasurement, true).size();
+    for (std::size_t I = 1; I < Count; ++I)
+        Conv.SetHidden(static_cast<int>(I), true);
+    UpdateListBox();
+}
+
+void THiddenForm::ClearAll() {
+    TZarnTableConversion& Conv = FDM.Converter.ConversionClass(FMeasurement);
+    const auto Count = FDM.Converter.GetUnitList(FMeasurement, true).size();
+    for (std::size_t I = 0; I < Count; ++I)
+        Conv.SetHidden(static_cast<int>(I), false);
+    UpdateListBox();
+}
+
+// Enter anywhere runs Done before the control sees it; Alt+A and Alt+L run their buttons.
+bool THiddenForm::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Event->type() == QEvent::KeyPress) {
+        auto* Key = static_cast<QKeyEvent*>(Event);
+        const auto Mods =
+            Key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+        const int K = Key->key();
+        if ((K == Qt::Key_Return || K == Qt::Key_Enter) && Mods == Qt::NoModifier) {
+            ExitBtn->setFocus();
+            accept();
+            return true;
+        }
+        if (K == Qt::Key_A && Mods == Qt::AltModifier) {
+            SelectAllBtn->setFocus();
+            SelectAll();
+            return true;
+        }
+        if (K == Qt::Key_L && Mods == Qt::AltModifier) {
+            ClearBtn->setFocus();
+            ClearAll();
+            return true;
+        }
+        if (K == Qt::Key_F1 && Mods == Qt::NoModifier) {
+            ShowHelpTopic(this, HelpTopic);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(Watched, Event);
+}
+
+bool EditHiddenUnits(TGeneralDM& DM, TZarnMeasurement Measurement, QWidget* Parent) {
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    THiddenForm Form(DM, Measurement, Parent ? Parent->window() : nullptr);
+    const bool Done = Form.exec() == QDialog::Accepted;
+    QApplication::restoreOverrideCursor();
+    return Done;
+}

@@ -1,0 +1,273 @@
+#include "conversions/LogPanel.h"
+
+#include "main/GeneralDM.h"
+#include "main/MessageDialog.h"
+#include "main/ReadOnlyColour.h"
+#include "services/Services.h"
+
+#include "platform/Folders.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <array>
+
+using namespace zarn;
+
+namespace {} // namespace
+
+TLogPanel::TLogPanel(TGeneralDM& DM, std::function<QString(bool)> ConversionText, QWidget* Parent)
+    : QWidget(Parent), FDM(DM), FConversionText(std::move(ConversionText)) {
+    setObjectName(QStringLiteral("LogPanel"));
+    setAccessibleName(QStringLiteral("Conversion Log"));
+    FComments.Author = DM.DefaultAuthor();
+    createActions();
+    createWidgets();
+    createConnections();
+    UpdatePreferences();
+    UpdateHideLog();
+}
+
+void TLogPanel::createActions() {
+    FUseNamesAct = new QAction(QStringLiteral("Use Unit Names"), this);
+    FUseAbbrevAct = new QAction(QStringLiteral("Use Unit Abbrev"), this);
+}
+
+QToolButton* TLogPanel::MakeButton(const QString& Name, const QString& Caption,
+                                   const QString& Hint) {
+    auto* Btn = new QToolButton(LogTB);
+    Btn->setObjectName(Name);
+    Btn->setText(Caption);
+    Btn->setAccessibleName(Caption);
+    Btn->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    FHints.emplace_back(Btn, Hint);
+    return Btn;
+}
+
+void TLogPanel::createWidgets() {
+    LogTB = new QWidget(this);
+    LogTB->setObjectName(QStringLiteral("LogTB"));
+    LogTB->setAccessibleName(QStringLiteral("Log"));
+    LogLbl = new QLabel(QStringLiteral("Log:"), LogTB);
+    LogPM = new QMenu(this);
+    LogPM->setObjectName(QStringLiteral("LogPM"));
+    LogPM->addActions({FUseNamesAct, FUseAbbrevAct});
+    LogBtn = MakeButton(QStringLiteral("LogBtn"), QStringLiteral("Log"),
+                        QStringLiteral("<b>Transfer</b> the current conversion to the log below."
+                                       "<br>ShortCut: [F2] <br>ShortCut: [Shift-F2]  shows the "
+                                       "Drop Down Menu."));
+    LogBtn->setMenu(LogPM);
+    LogBtn->setPopupMode(QToolButton::MenuButtonPopup);
+    ClearLogBtn = MakeButton(QStringLiteral("ClearLogBtn"), QStringLiteral("Clear"),
+                             QStringLiteral("<b>Clear</b> all log entries. <br>ShortCut: [F3]"));
+    DelLogLineBtn =
+        MakeButton(QStringLiteral("DelLogLineBtn"), QStringLiteral("Delete"),
+                   QStringLiteral("<b>Deletes</b> currently selected log entry. <br>ShortCut: "
+                                  "[Alt-F3]"));
+    CopyLogBtn = MakeButton(QStringLiteral("CopyLogBtn"), QStringLiteral("Copy"),
+                            QStringLiteral("<b>Copy</b> the entire log to the Clipboard.<br>"
+                                           "ShortCut: [F4]"));
+    SaveLogBtn = MakeButton(QStringLiteral("SaveLogBtn"), QStringLiteral("Save"),
+                            QStringLiteral("<b>Save</b> the log.<br>ShortCut: [F5]"));
+    PrintLogBtn = MakeButton(QStringLiteral("PrintLogBtn"), QStringLiteral("Print"),
+                             QStringLiteral("<b>Print</b> the log below.<br>ShortCut: [F6]"));
+    CommentsLogBtn =
+        MakeButton(QStringLiteral("CommentsLogBtn"), QStringLiteral("Comments"),
+                   QStringLiteral("Place <b>Comments</b> into the log.<br>ShortCut: [F7]"));
+    HideLogBtn = MakeButton(QStringLiteral("HideLogBtn"), QStringLiteral("Hide Log"),
+                            QStringLiteral("<b>Hide</b> the Log.<br>ShortCut: [F8]"));
+
+    auto* Bar = new QHBoxLayout(LogTB);
+    Bar->setContentsMargins(6, 2, 6, 2);
+    Bar->setSpacing(4);
+    Bar->addWidget(LogLbl);
+    for (QToolButton* B :
+         {LogBtn, ClearLogBtn, DelLogLineBtn, CopyLogBtn, SaveLogBtn, PrintLogBtn, CommentsLogBtn})
+        Bar->addWidget(B);
+    Bar->addStretch(1);
+    Bar->addWidget(HideLogBtn);
+
+    LogLB = new QListWidget(this);
+    LogLB->setObjectName(QStringLiteral("LogLB"));
+    LogLB->setAccessibleName(QStringLiteral("Log Lines"));
+    LogLB->setSelectionMode(QAbstractItemView::SingleSelection);
+    LogLB->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+    auto* Layout = new QVBoxLayout(this);
+    Layout->setContentsMargins(0, 0, 0, 0);
+    Layout->setSpacing(0);
+    Layout->addWidget(LogTB);
+    Layout->addWidget(LogLB, 1);
+}
+
+void TLogPanel::createConnections() {
+    connect(LogBtn, &QToolButton::clicked, this, [this] { LogConversion(false); });
+    connect(FUseNamesAct, &QAction::triggered, this, [this] { LogConversion(false); });
+    connect(FUseAbbrevAct, &QAction::triggered, this, [this] { LogConversion(true); });
+    connect(ClearLogBtn, &QToolButton::clicked, this, [this] { ClearLog(); });
+    connect(DelLogLineBtn, &QToolButton::clicked, this, [this] { DeleteLine(); });
+    connect(CopyLogBtn, &QToolButton::clicked, this, [this] { CopyLog(); });
+    connect(SaveLogBtn, &QToolButton::clicked, this, [this] { SaveLog(); });
+    connect(PrintLogBtn, &QToolButton::clicked, this, [this] { PrintLog(); });
+    connect(CommentsLogBtn, &QToolButton::clicked, this, [this] { AddComments(); });
+    connect(HideLogBtn, &QToolButton::clicked, this, [this] { ToggleHideLog(); });
+}
+
+void TLogPanel::AddLogLine(const QString& Text) {
+    LogLB->addItem(Text);
+    LogLB->setCurrentRow(LogLB->count() - 1);
+}
+
+QStringList TLogPanel::Lines() const {
+    QStringList Out;
+    for (int I = 0; I < LogLB->count(); ++I)
+        Out << LogLB->item(I)->text();
+    return Out;
+}
+
+int TLogPanel::SelectedLine() const {
+    const QList<QListWidgetItem*> Sel = LogLB->selectedItems();
+    return Sel.isEmpty() ? -1 : LogLB->row(Sel.first());
+}
+
+void TLogPanel::LogConversion(bool UseAbbrev) {
+    if (FConversionText) AddLogLine(FConversionText(UseAbbrev));
+}
+
+void TLogPanel::ClearLog() {
+    LogLB->clear();
+}
+
+void TLogPanel::DeleteLine() {
+    const int Row = SelectedLine();
+    if (Row < 0) return;
+    delete LogLB->takeItem(Row);
+    LogLB->clearSelection();
+    LogLB->setCurrentRow(-1);
+}
+
+void TLogPanel::CopyLog() {
+    QString Text;
+    for (const QString& Line : Lines())
+        Text += Line + QStringLiteral("\r\n");
+    QApplication::clipboard()->setText(Text);
+}
+
+void TLogPanel::SaveLog() {
+    const TSaveDialogSettings& S = FDM.SaveDialog;
+    QString Dir = S.InitialDir;
+    if (Dir.isEmpty()) Dir = QStr(DocumentsFolder());
+    if (Dir.isEmpty() || !QDir(Dir).exists()) Dir = QStr(ExecutableFolder());
+    TLogSaveDialog Dialog(window(), S.Filter, S.DefaultExt, S.ConfirmOverwrite, Dir);
+    if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty()) return;
+    SaveLogTo(Dialog.selectedFiles().first(), Dialog.Encoding());
+}
+
+bool TLogPanel::SaveLogTo(const QString& FileName, TLogEncoding Encoding) {
+    QString Error;
+    if (SaveLogLines(Lines(), FileName, Encoding, Error)) return true;
+    ShowWarning(window(), QStringLiteral("Warning"),
+                QStringLiteral("Cannot save the log to ") + FileName.toHtmlEscaped() +
+                    QStringLiteral(":<br>") + Error.toHtmlEscaped());
+    return false;
+}
+
+int TLogPanel::PrintTo(QPagedPaintDevice& Printer) {
+    const TZarnPrefValues& P = FDM.Prefs();
+    TPrintLayout Layout;
+    Layout.FontName = QStr(P.PrinterFont);
+    Layout.FontSize = P.PrinterFontSize;
+    Layout.MarginTop = P.MarginTop;
+    Layout.MarginBottom = P.MarginBottom;
+    Layout.MarginLeft = P.MarginLeft;
+    return PrintLogLines(Lines(), Printer, Layout);
+}
+
+void TLogPanel::PrintLog() {
+    if (LogLB->count() == 0) return; // nothing to print
+    IAppServices* Services = AppServices();
+    if (!Services) {
+        ShowWarning(window(), QStringLiteral("Warning"),
+                    QStringLiteral("Cannot print the log:<br>") +
+                        AppServicesError().toHtmlEscaped());
+        return;
+    }
+    Services->Print(window(), [this](QPagedPaintDevice& Printer) { PrintTo(Printer); });
+}
+
+void TLogPanel::AddComments() {
+    if (!EditComments(FDM, FComments, this)) return;
+    const TZarnDateTime Now = Clock ? Clock() : NowDateTime();
+    for (const QString& Line : CommentLines(FComments, Now))
+        AddLogLine(Line);
+}
+
+bool TLogPanel::LogHidden() const {
+    return FDM.Prefs().HideLog;
+}
+
+void TLogPanel::ToggleHideLog() {
+    FDM.Prefs().HideLog = !LogHidden();
+    UpdateHideLog();
+}
+
+void TLogPanel::UpdateHideLog() {
+    const bool Hidden = LogHidden();
+    for (QToolButton* B :
+         {LogBtn, ClearLogBtn, DelLogLineBtn, CopyLogBtn, SaveLogBtn, PrintLogBtn, CommentsLogBtn})
+        B->setVisible(!Hidden);
+    HideLogBtn->setText(Hidden ? QStringLiteral("Show Log") : QStringLiteral("Hide Log"));
+    HideLogBtn->setAccessibleName(HideLogBtn->text());
+    LogLB->setVisible(!Hidden);
+    setFixedHeight(Hidden ? LogTB->sizeHint().height() : OpenHeight);
+}
+
+void TLogPanel::UpdatePreferences() {
+    const TZarnPrefValues& P = FDM.Prefs();
+    for (const auto& [Widget, Hint] : FHints)
+        Widget->setToolTip(P.HintState != 0 ? Hint : QString());
+    QFont Font = PreferenceFont(P);
+    LogLB->setFont(Font);
+    ApplyReadOnlyColour(LogLB, P.ReadOnlyColor);
+    QFont Bold = Font;
+    Bold.setBold(true);
+    Bold.setPointSize(Font.pointSize() + 2);
+    LogLbl->setFont(Bold);
+    if (LogHidden()) setFixedHeight(LogTB->sizeHint().height());
+}
+
+bool TLogPanel::HandleKey(int Key, Qt::KeyboardModifiers Modifiers) {
+    const auto Mods = Modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    struct TKeyCommand {
+        int Key;
+        Qt::KeyboardModifiers Mods;
+        QToolButton* Button;
+        std::function<void()> Run;
+    };
+    const std::array<TKeyCommand, 9> Commands = {{
+        {Qt::Key_F2, Qt::NoModifier, LogBtn, [this] { LogConversion(false); }},
+        {Qt::Key_F2, Qt::ShiftModifier, LogBtn, [this] { LogBtn->showMenu(); }},
+        {Qt::Key_F3, Qt::NoModifier, ClearLogBtn, [this] { ClearLog(); }},
+        {Qt::Key_F3, Qt::AltModifier, DelLogLineBtn, [this] { DeleteLine(); }},
+        {Qt::Key_F4, Qt::NoModifier, CopyLogBtn, [this] { CopyLog(); }},
+        {Qt::Key_F5, Qt::NoModifier, SaveLogBtn, [this] { SaveLog(); }},
+        {Qt::Key_F6, Qt::NoModifier, PrintLogBtn, [this] { PrintLog(); }},
+        {Qt::Key_F7, Qt::NoModifier, CommentsLogBtn, [this] { AddComments(); }},
+        {Qt::Key_F8, Qt::NoModifier, HideLogBtn, [this] { ToggleHideLog(); }},
+    }};
+    for (const TKeyCommand& C : Commands) {
+        if (C.Key != Key || C.Mods != Mods) continue;
+        if (C.Button->isVisible() && C.Button->isEnabled()) C.Button->setFocus();
+        C.Run();
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,542 @@
+#include "main/MainForm.h"
+
+#include "conversions/ConversionsForm.h"
+#include "main/GeneralDM.h"
+#include "help/Help.h"
+#include "main/MessageDialog.h"
+#include "main/ModuleForm.h"
+#include "preferences/PrefUpdatesForm.h"
+#include "main/ReadOnlyColour.h"
+#include "main/Styles.h"
+
+#include "platform/FormatRecord.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QStackedWidget>
+#include <QStandardItemModel>
+#include <QToolBox>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace zarn;
+
+namespace {
+
+std::array<TMainForm::TModuleFactory, AppModuleCount>& Factories() {
+    static std::array<TMainForm::TModuleFactory, AppModuleCount> Instance;
+    return Instance;
+}
+
+struct TGroupInfo {
+    const char* Caption;
+    const char* Hint;
+};
+constexpr std::array<TGroupInfo, 4> Groups = {{
+    {"Measurements", "Measurements<br>ShortCut: [Alt-M]"},
+    {"Tools", "Extra Tools<br>ShortCut: [Alt-O]  "},
+    {"Setup", "Setup Preferences<br>ShortCut: [Alt-S]  "},
+    {"Info", "Information<br>ShortCut: [Alt-I]  "},
+}};
+
+TNavGroup GroupOf(TAppModule Module) {
+    switch (Module) {
+    case TAppModule::modSplash:
+    case TAppModule::modFileView:
+        return TNavGroup::ngInfo;
+    case TAppModule::modPrefUI:
+    case TAppModule::modPrefPrinting:
+    case TAppModule::modPrefUpdates:
+        return TNavGroup::ngSetup;
+    case TAppModule::modConversions:
+    case TAppModule::modNil:
+        return TNavGroup::ngMeasurements;
+    default:
+        return TNavGroup::ngTools;
+    }
+}
+
+constexpr int ModuleRole = Qt::UserRole + 1;
+constexpr int TopicRole = Qt::UserRole + 2;
+
+} // namespace
+
+void TMainForm::SetModuleFactory(TAppModule Module, TModuleFactory Factory) {
+    Factories()[static_cast<std::size_t>(Module)] = std::move(Factory);
+}
+
+const std::vector<TMainForm::TNavEntry>& TMainForm::NavEntries() {
+    using M = TAppModule;
+    using G = TNavGroup;
+    static const std::vector<TNavEntry> Entries = {
+        {G::ngTools, QStringLiteral("American Wire Gauges"), {}, M::modAWG, 0},
+        {G::ngTools, QStringLiteral("Paper Sizes"), {}, M::modPaperSizes, 0},
+        {G::ngTools, QStringLiteral("Metric Prefixes"), {}, M::modPrefix, 0},
+        {G::ngTools, QStringLiteral("Circle Calculator"), {}, M::modCircleCalc, 0},
+        {G::ngTools, QStringLiteral("Sphere Calculator"), {}, M::modSphereCalc, 0},
+        {G::ngTools, QStringLiteral("Solar System"), {}, M::modSolar, 0},
+        {G::ngSetup, QStringLiteral("User Interface"), {}, M::modPrefUI, 0},
+        {G::ngSetup, QStringLiteral("Printing"), {}, M::modPrefPrinting, 0},
+        {G::ngSetup, QStringLiteral("Updates"), {}, M::modPrefUpdates, 0},
+        {G::ngInfo, QStringLiteral("Info/About"), QStringLiteral("Info about Kalvinor Pro"),
+         M::modSplash, 0},
+        {G::ngInfo, QStringLiteral("What's New"),
+         QStringLiteral("Displays the What's New File.<br>ShortCut: [Shift-F9]"), M::modFileView,
+         0},
+        {G::ngInfo, QStringLiteral("Significant Figures"),
+         QStringLiteral("Displays info about Significant Figures from the Help System.<br>"
+                        "ShortCut: [Alt-F2]"),
+         M::modNil, 10700},
+        {G::ngInfo, QStringLiteral("Help: Units"),
+         QStringLiteral("Open the Help System at Units of Measurement.<br>ShortCut: [Alt-U]"),
+         M::modNil, 10450},
+        {G::ngInfo, QStringLiteral("Help System"),
+         QStringLiteral("Open up the Help System.<br>ShortCut: [Alt-F1]"), M::modNil, 9000},
+    };
+    return Entries;
+}
+
+TMainForm::TMainForm(TGeneralDM& DM, QWidget* Parent) : QMainWindow(Parent), FDM(DM) {
+    setObjectName(QStringLiteral("MainForm"));
+    FLastInGroup.fill(TAppModule::modNil);
+    createActions();
+    createWidgets();
+    createConnections();
+    setMinimumSize(800, 500);
+    resize(1076, 574);
+    UpdateCaption();
+}
+
+TMainForm::~TMainForm() {
+    qApp->removeEventFilter(this);
+    if (!FFirstRun) SaveState();
+}
+
+void TMainForm::createActions() {
+    // Keys are routed by the event filter (HandleGlobalKey); no shortcut objects needed.
+}
+
+void TMainForm::createWidgets() {
+    auto* Central = new QWidget(this);
+    auto* Row = new QHBoxLayout(Central);
+    Row->setContentsMargins(0, 0, 0, 0);
+    Row->setSpacing(0);
+
+    FNavPanel = new QWidget(Central);
+    FNavPanel->setObjectName(QStringLiteral("NavPanel"));
+    FNavPanel->setFixedWidth(NavBarWidth);
+    auto* NavLayout = new QVBoxLayout(FNavPanel);
+    NavLayout->setContentsMargins(2, 2, 2, 2);
+    NavLayout->setSpacing(2);
+    FCollapseBtn = new QToolButton(FNavPanel);
+    FCollapseBtn->setAccessibleName(QStringLiteral("Collapse Modules"));
+    FCollapseBtn->setText(QStringLiteral("«"));
+    FCollapseBtn->setToolTip(QStringLiteral("Collapse the navigation bar"));
+    auto* NavTitle = new QHBoxLayout;
+    auto* TitleLbl = new QLabel(QStringLiteral("Modules"), FNavPanel);
+    QFont TitleFont = TitleLbl->font();
+    TitleFont.setBold(true);
+    TitleLbl->setFont(TitleFont);
+    NavTitle->addWidget(TitleLbl, 1);
+    NavTitle->addWidget(FCollapseBtn);
+    NavLayout->addLayout(NavTitle);
+
+    FNavBar = new QToolBox(FNavPanel);
+    FNavBar->setObjectName(QStringLiteral("MainNB"));
+    FNavBar->setAccessibleName(QStringLiteral("Modules"));
+    for (int G = 0; G < 4; ++G) {
+        auto* Model = new QStandardItemModel(this);
+        auto* List = new QListView(FNavBar);
+        List->setModel(Model);
+        List->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        // One line of text in one font each: one entry measured stands for all.
+        List->setUniformItemSizes(true);
+        List->setAccessibleName(QString::fromLatin1(Groups[static_cast<std::size_t>(G)].Caption));
+        FGroupModels[static_cast<std::size_t>(G)] = Model;
+        FGroupLists[static_cast<std::size_t>(G)] = List;
+        FNavBar->addItem(List, QString::fromLatin1(Groups[static_cast<std::size_t>(G)].Caption));
+        FNavBar->setItemToolTip(G, QString::fromLatin1(Groups[static_cast<std::size_t>(G)].Hint));
+    }
+    FMeasurementsLB = FGroupLists[0];
+    FMeasurementsLB->setObjectName(QStringLiteral("MeasurementsLB"));
+    FMeasurementsModel = FGroupModels[0];
+    FMeasurementsLB->installEventFilter(this);
+    NavLayout->addWidget(FNavBar, 1);
+    FillGroupLists();
+
+    // The collapsed bar: one narrow button that opens it again.
+    FExpandBtn = new QToolButton(Central);
+    FExpandBtn->setAccessibleName(QStringLiteral("Expand Modules"));
+    FExpandBtn->setText(QStringLiteral("»\nM\no\nd\nu\nl\ne\ns"));
+    FExpandBtn->setToolTip(QStringLiteral("Modules"));
+    FExpandBtn->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    FExpandBtn->hide();
+
+    FormPanel = new QStackedWidget(Central);
+    FormPanel->setObjectName(QStringLiteral("FormPanel"));
+    FormPanel->setAccessibleName(QStringLiteral("Module Host"));
+
+    Row->addWidget(FNavPanel);
+    Row->addWidget(FExpandBtn);
+    Row->addWidget(FormPanel, 1);
+    setCentralWidget(Central);
+}
+
+void TMainForm::FillGroupLists() {
+    for (const TNavEntry& E : NavEntries()) {
+        // Entries whose window is not part of this build are left out.
+        if (E.Module != TAppModule::modNil && !Factories()[static_cast<std::size_t>(E.Module)])
+            continue;
+        auto* Item = new QStandardItem(E.Caption);
+        Item->setData(static_cast<int>(E.Module), ModuleRole);
+        Item->setData(E.HelpTopic, TopicRole);
+        if (!E.Hint.isEmpty()) Item->setToolTip(E.Hint);
+        FGroupModels[static_cast<std::size_t>(E.Group)]->appendRow(Item);
+    }
+}
+
+void TMainForm::createConnections() {
+    connect(FCollapseBtn, &QToolButton::clicked, this, [this] { SetNavCollapsed(true); });
+    connect(FExpandBtn, &QToolButton::clicked, this, [this] { SetNavCollapsed(false); });
+    connect(FNavBar, &QToolBox::currentChanged, this, [this](int Index) { GroupChosen(Index); });
+    connect(FMeasurementsLB->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& Current) { MeasurementChosen(Current.row()); });
+    for (int G = 1; G < 4; ++G)
+        connect(FGroupLists[static_cast<std::size_t>(G)], &QListView::clicked, this,
+                [this, G](const QModelIndex& Index) {
+                    EntryChosen(static_cast<TNavGroup>(G), Index.row());
+                });
+}
+
+QListView* TMainForm::GroupList(TNavGroup Group) const {
+    return FGroupLists[static_cast<std::size_t>(Group)];
+}
+
+bool TMainForm::NavCollapsed() const {
+    return FNavPanel->isHidden();
+}
+
+void TMainForm::SetNavCollapsed(bool Collapsed) {
+    FNavPanel->setVisible(!Collapsed);
+    FExpandBtn->setVisible(Collapsed);
+}
+
+QWidget* TMainForm::ModuleForm(TAppModule Module) const {
+    return FormList[static_cast<std::size_t>(Module)];
+}
+
+TConversionsForm* TMainForm::Conversions() const {
+    return static_cast<TConversionsForm*>(ModuleForm(TAppModule::modConversions));
+}
+
+void TMainForm::setVisible(bool Visible) {
+    if (Visible && FFirstRun) Startup();
+    QMainWindow::setVisible(Visible);
+}
+
+void TMainForm::Startup() {
+    if (!FFirstRun) return;
+    TZarnPrefValues& P = FDM.Prefs();
+    FDM.Preferences.LoadPreferences();
+    UpdateCaption();
+    ApplyStyle(P.WindowStyle);
+    FormList.fill(nullptr);
+    UpdateLanguage();
+    if (P.ModulesCollapsed) SetNavCollapsed(true);
+    if (P.WindowState == 2) {
+        setWindowState(Qt::WindowMaximized);
+    } else if (P.WindowHeight > 0 && P.WindowWidth > 0) {
+        setGeometry(P.WindowLeft, P.WindowTop, std::max(P.WindowWidth, minimumWidth()),
+                    std::max(P.WindowHeight, minimumHeight()));
+    }
+    UpdatePreferences();
+    FNavBar->setCurrentIndex(0);
+    DisplayForm(TAppModule::modConversions);
+    UpdateMeasurements();
+    const int Count = FMeasurementsModel->rowCount();
+    const int Index =
+        P.MeasurementsIndex < 0 || P.MeasurementsIndex >= Count ? 0 : P.MeasurementsIndex;
+    SelectMeasurement(Index);
+    TConversionsForm* Conv = Conversions();
+    Conv->LoadUnits(MeasurementAt(Index));
+    Conv->UpdateHideLog();
+    const int Rows = Conv->RowCount();
+    Conv->SelectRow(true, P.FromListIndex < 0 || P.FromListIndex >= Rows ? 0 : P.FromListIndex);
+    Conv->SelectRow(false, P.ToListIndex < 0 || P.ToListIndex >= Rows ? 0 : P.ToListIndex);
+    Conv->UpdateFromValue();
+    Conv->DoConvert();
+    Conv->UpdatePreferences();
+    qApp->installEventFilter(this);
+    FFirstRun = false;
+    RunWeeklyUpdateCheck(this, FDM);
+}
+
+void TMainForm::SaveState() {
+    if (FSaved || FFirstRun) return; // never write defaults over a file that was not read
+    FSaved = true;
+    TZarnPrefValues& P = FDM.Prefs();
+    const QRect Bounds = isMaximized() || isMinimized() ? normalGeometry() : geometry();
+    P.WindowLeft = Bounds.x();
+    P.WindowTop = Bounds.y();
+    P.WindowWidth = Bounds.width();
+    P.WindowHeight = Bounds.height();
+    P.WindowState = isMaximized() ? 2 : isMinimized() ? 1 : 0;
+    P.ModulesCollapsed = NavCollapsed();
+    P.MeasurementsIndex = MeasurementRow();
+    if (TConversionsForm* Conv = Conversions()) Conv->StoreRowPositions();
+    FDM.Preferences.SavePreferences();
+}
+
+void TMainForm::closeEvent(QCloseEvent* Event) {
+    SaveState();
+    QMainWindow::closeEvent(Event);
+}
+
+void TMainForm::DisplayForm(TAppModule Module) {
+    const auto Slot = static_cast<std::size_t>(Module);
+    if (Module == TAppModule::modNil) return;
+    if (!FormList[Slot]) {
+        QWidget* Form = nullptr;
+        if (Module == TAppModule::modConversions)
+            Form = new TConversionsForm(FDM, FormPanel);
+        else if (Factories()[Slot])
+            Form = Factories()[Slot](*this, FDM);
+        if (!Form) return;
+        FormPanel->addWidget(Form);
+        FormList[Slot] = Form;
+    }
+    FCurrentModule = Module;
+    FormPanel->setCurrentWidget(FormList[Slot]);
+    FLastInGroup[static_cast<std::size_t>(GroupOf(Module))] = Module;
+    SelectGroupEntry(Module);
+    if (Module == TAppModule::modConversions) {
+        Conversions()->UpdateDecimals();
+        Conversions()->Ui.FromValue->setFocus();
+    } else if (auto* Form = qobject_cast<TModuleForm*>(FormList[Slot])) {
+        Form->UpdateDecimals();
+    }
+}
+
+void TMainForm::SelectGroupEntry(TAppModule Module) {
+    QStandardItemModel* Model = FGroupModels[static_cast<std::size_t>(GroupOf(Module))];
+    if (Module == TAppModule::modConversions) return;
+    for (int R = 0; R < Model->rowCount(); ++R)
+        if (Model->item(R)->data(ModuleRole).toInt() == static_cast<int>(Module))
+            GroupList(GroupOf(Module))->setCurrentIndex(Model->index(R, 0));
+}
+
+void TMainForm::GroupChosen(int Index) {
+    if (FFirstRun) return;
+    const auto Group = static_cast<TNavGroup>(Index);
+    static constexpr std::array<TAppModule, 4> Defaults = {
+        TAppModule::modConversions, TAppModule::modAWG, TAppModule::modPrefUI,
+        TAppModule::modSplash};
+    TAppModule Module = FLastInGroup[static_cast<std::size_t>(Index)];
+    if (Module == TAppModule::modNil) Module = Defaults[static_cast<std::size_t>(Index)];
+    if (Group == TNavGroup::ngMeasurements) Module = TAppModule::modConversions;
+    DisplayForm(Module);
+}
+
+void TMainForm::EntryChosen(TNavGroup Group, int Row) {
+    QStandardItem* Item = FGroupModels[static_cast<std::size_t>(Group)]->item(Row);
+    if (!Item) return;
+    const auto Module = static_cast<TAppModule>(Item->data(ModuleRole).toInt());
+    if (Module == TAppModule::modNil)
+        ShowHelpTopic(this, Item->data(TopicRole).toInt());
+    else
+        DisplayForm(Module);
+}
+
+void TMainForm::FocusGroup(TNavGroup Group) {
+    FNavBar->setCurrentIndex(static_cast<int>(Group));
+    GroupList(Group)->setFocus();
+}
+
+QString TMainForm::CaptionText() const {
+    QString Caption = QStringLiteral("Kalvinor Pro v10.2 - ") +
+                      (FDM.Prefs().Language == 1 ? QStringLiteral("English (US)")
+                                                 : QStringLiteral("English (International)"));
+#ifdef KALVINOR_PORTABLE
+    Caption += QStringLiteral(" [Portable]");
+#endif
+    return Caption;
+}
+
+void TMainForm::UpdateCaption() {
+    setWindowTitle(CaptionText());
+}
+
+void TMainForm::UpdateMeasurements() {
+    const int Old = MeasurementRow();
+    FMeasurementList = FDM.Converter.GetMeasurementList();
+    std::stable_sort(FMeasurementList.begin(), FMeasurementList.end(),
+                     [](const TZarnListEntry& A, const TZarnListEntry& B) {
+                         return QString::compare(QStr(A.Text), QStr(B.Text), Qt::CaseInsensitive) <
+                                0;
+                     });
+    const QSignalBlocker Block(FMeasurementsLB->selectionModel());
+    FMeasurementsModel->clear();
+    for (const TZarnListEntry& E : FMeasurementList) {
+        auto* Item = new QStandardItem(QStr(E.Text));
+        Item->setToolTip(QStringLiteral("Click to choose: <b>") + QStr(E.Text) +
+                         QStringLiteral("</b>"));
+        FMeasurementsModel->appendRow(Item);
+    }
+    if (Old >= 0 && Old < FMeasurementsModel->rowCount())
+        FMeasurementsLB->setCurrentIndex(FMeasurementsModel->index(Old, 0));
+}
+
+TZarnMeasurement TMainForm::MeasurementAt(int Row) const {
+    if (Row < 0 || Row >= static_cast<int>(FMeasurementList.size()))
+        return TZarnMeasurement::ectTemperature;
+    return static_cast<TZarnMeasurement>(FMeasurementList[static_cast<std::size_t>(Row)].Index);
+}
+
+int TMainForm::MeasurementRow() const {
+    const QModelIndex Current = FMeasurementsLB->currentIndex();
+    return Current.isValid() ? Current.row() : -1;
+}
+
+void TMainForm::SelectMeasurement(int Row) {
+    const QSignalBlocker Block(FMeasurementsLB->selectionModel());
+    FMeasurementsLB->setCurrentIndex(FMeasurementsModel->index(Row, 0));
+}
+
+void TMainForm::MeasurementChosen(int Row) {
+    if (FFirstRun || Row < 0) return;
+    FDM.Prefs().MeasurementsIndex = Row;
+    if (FCurrentModule != TAppModule::modConversions) DisplayForm(TAppModule::modConversions);
+    Conversions()->LoadUnits(MeasurementAt(Row));
+}
+
+void TMainForm::UpdateLanguage() {
+    const TZarnLanguage Wanted =
+        FDM.Prefs().Language == 1 ? TZarnLanguage::elEnglishUS : TZarnLanguage::elEnglishInt;
+    if (FDM.Converter.GetLanguage() == Wanted) return;
+    FDM.Converter.SetLanguage(Wanted);
+    UpdateCaption();
+    UpdateMeasurements();
+    if (FFirstRun) return;
+    // The rows selected just before the change are kept, not the ones saved at start-up.
+    TConversionsForm* Conv = Conversions();
+    if (!Conv) return;
+    const int FromRow = Conv->SelectedRow(true);
+    const int ToRow = Conv->SelectedRow(false);
+    Conv->LoadUnits(MeasurementAt(MeasurementRow()));
+    Conv->SelectRow(true, FromRow);
+    Conv->SelectRow(false, ToRow);
+    Conv->UpdateFromValue();
+    Conv->DoConvert();
+}
+
+void TMainForm::UpdatePreferences() {
+    const TZarnPrefValues& P = FDM.Prefs();
+    const bool Hints = P.HintState != 0;
+    for (int G = 0; G < 4; ++G)
+        FNavBar->setItemToolTip(
+            G, Hints ? QString::fromLatin1(Groups[static_cast<std::size_t>(G)].Hint) : QString());
+    QFont Font = PreferenceFont(P);
+    setFont(Font);
+    SetMessageFont(QStr(P.Font), P.FontSize);
+    ApplyReadOnlyColour(FMeasurementsLB, P.ReadOnlyColor);
+    FDM.DefUICtrl.SetReadOnlyColor(P.ReadOnlyColor);
+    FDM.DefUICtrl.SetFocusColor(P.OnFocusColor);
+    FDM.DefUICtrl.SetHotColor(P.HotColor);
+    if (TConversionsForm* Conv = Conversions()) Conv->UpdatePreferences();
+    for (QWidget* W : FormList)
+        if (auto* Form = qobject_cast<TModuleForm*>(W)) Form->UpdatePreferences();
+}
+
+// ---- keys ----------------------------------------------------------------------------------
+
+bool TMainForm::TranslateKeypadDecimal(QObject* Watched, QKeyEvent* Key) {
+    if (!(Key->modifiers() & Qt::KeypadModifier)) return false;
+    if (Key->key() != Qt::Key_Period && Key->key() != Qt::Key_Comma) return false;
+    const QString Sep = QStr(SystemFormatSettings().DecimalSeparator);
+    if (Sep.isEmpty() || Key->text() == Sep) return false;
+    const int NewKey = Sep == QStringLiteral(",")   ? Qt::Key_Comma
+                       : Sep == QStringLiteral(".") ? Qt::Key_Period
+                                                    : static_cast<int>(Sep.at(0).unicode());
+    QKeyEvent Replaced(Key->type(), NewKey, Key->modifiers(), Sep, Key->isAutoRepeat(),
+                       static_cast<quint16>(Key->count()));
+    QApplication::sendEvent(Watched, &Replaced);
+    return true;
+}
+
+bool TMainForm::HandleGlobalKey(QKeyEvent* Key) {
+    const int K = Key->key();
+    const Qt::KeyboardModifiers M =
+        Key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    auto InfoEntry = [this](TAppModule Module, int Topic) {
+        FNavBar->setCurrentIndex(static_cast<int>(TNavGroup::ngInfo));
+        if (Module != TAppModule::modNil) DisplayForm(Module);
+        QStandardItemModel* Model = FGroupModels[static_cast<std::size_t>(TNavGroup::ngInfo)];
+        for (int R = 0; R < Model->rowCount(); ++R)
+            if (Model->item(R)->data(TopicRole).toInt() == Topic && Topic != 0)
+                GroupList(TNavGroup::ngInfo)->setCurrentIndex(Model->index(R, 0));
+        GroupList(TNavGroup::ngInfo)->setFocus();
+        if (Topic != 0) ShowHelpTopic(this, Topic);
+    };
+    if (M == Qt::ShiftModifier && K == Qt::Key_F9)
+        InfoEntry(TAppModule::modFileView, 0);
+    else if (M == Qt::NoModifier && K == Qt::Key_F10)
+        InfoEntry(TAppModule::modSplash, 0);
+    else if (M == Qt::AltModifier && K == Qt::Key_I)
+        FocusGroup(TNavGroup::ngInfo);
+    else if (M == Qt::AltModifier && K == Qt::Key_O)
+        FocusGroup(TNavGroup::ngTools);
+    else if (M == Qt::AltModifier && K == Qt::Key_S)
+        FocusGroup(TNavGroup::ngSetup);
+    else if (M == Qt::AltModifier && K == Qt::Key_M) {
+        if (FCurrentModule != TAppModule::modConversions) {
+            FNavBar->setCurrentIndex(0);
+            DisplayForm(TAppModule::modConversions);
+        }
+        FMeasurementsLB->setFocus();
+    } else if (M == Qt::AltModifier && K == Qt::Key_U)
+        InfoEntry(TAppModule::modNil, 10450);
+    else if (M == Qt::AltModifier && K == Qt::Key_F1)
+        InfoEntry(TAppModule::modNil, 9000);
+    else if (M == Qt::AltModifier && K == Qt::Key_F2)
+        InfoEntry(TAppModule::modNil, 10700);
+    else
+        return false;
+    return true;
+}
+
+bool TMainForm::eventFilter(QObject* Watched, QEvent* Event) {
+    const QEvent::Type Type = Event->type();
+    if (Type != QEvent::KeyPress && Type != QEvent::KeyRelease)
+        return QMainWindow::eventFilter(Watched, Event);
+    auto* Widget = qobject_cast<QWidget*>(Watched);
+    // Keys of dialogs and other top-level windows are theirs alone.
+    if (!Widget || Widget->window() != this || !Widget->hasFocus())
+        return QMainWindow::eventFilter(Watched, Event);
+    auto* Key = static_cast<QKeyEvent*>(Event);
+    if (TranslateKeypadDecimal(Watched, Key)) return true;
+    if (Type != QEvent::KeyPress) return false;
+    if (HandleGlobalKey(Key)) return true;
+    if (FNavPanel->isAncestorOf(Widget) && Key->key() == Qt::Key_F1 &&
+        Key->modifiers() == Qt::NoModifier) {
+        ShowHelpTopic(this, NavBarHelpTopic);
+        return true;
+    }
+    if (FCurrentModule == TAppModule::modConversions && Conversions() &&
+        Conversions()->HandleKey(Key->key(), Key->modifiers()))
+        return true;
+    auto* Module = qobject_cast<TModuleForm*>(ModuleForm(FCurrentModule));
+    if (Module && Module->HandleKey(Key->key(), Key->modifiers())) return true;
+    if (Key->key() == Qt::Key_F1 && Key->modifiers() == Qt::NoModifier) {
+        const int Topic = Module && Module->HelpTopic() ? Module->HelpTopic() : HelpTopic;
+        ShowHelpTopic(this, Topic);
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,88 @@
+#include "main/MessageDialog.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace {
+QString MsgFontName = QStringLiteral("Segoe UI");
+int MsgFontSize = 9;
+
+void ShowMessage(QWidget* Parent, TMsgKind Kind, const QString& Header, const QString& Text) {
+    TMsgForm Form(Parent, Kind, Header, Text);
+    Form.exec();
+}
+} // namespace
+
+void SetMessageFont(const QString& Name, int PointSize) {
+    MsgFontName = Name;
+    MsgFontSize = PointSize > 0 ? PointSize : 9;
+}
+
+TMsgForm::TMsgForm(QWidget* Parent, TMsgKind Kind, const QString& Header, const QString& Text)
+    : QDialog(Parent) {
+    setObjectName(QStringLiteral("MsgForm"));
+    setWindowFlag(Qt::Tool);
+    const bool Warning = Kind == TMsgKind::mkWarning;
+    setWindowTitle(QStringLiteral("Kalvinor Pro") +
+                   (Warning ? QStringLiteral("- Warning") : QStringLiteral("- Information")));
+    setMinimumSize(453, 185);
+
+    FPictureLbl = new QLabel(this);
+    FPictureLbl->setAccessibleName(Warning ? QStringLiteral("Warning48")
+                                           : QStringLiteral("Info48"));
+    const QIcon Icon = style()->standardIcon(Warning ? QStyle::SP_MessageBoxWarning
+                                                     : QStyle::SP_MessageBoxInformation);
+    FPictureLbl->setPixmap(Icon.pixmap(48, 48));
+    FPictureLbl->setFixedSize(48, 48);
+
+    FHeaderLbl = new QLabel(Header, this);
+    FHeaderLbl->setAccessibleName(QStringLiteral("Header"));
+    FHeaderLbl->setTextFormat(Qt::PlainText);
+    QFont HeaderFont(MsgFontName);
+    HeaderFont.setPointSize(MsgFontSize + 4);
+    HeaderFont.setBold(true);
+    FHeaderLbl->setFont(HeaderFont);
+
+    FBodyLbl = new QLabel(this);
+    FBodyLbl->setAccessibleName(QStringLiteral("Message"));
+    FBodyLbl->setTextFormat(Qt::RichText);
+    FBodyLbl->setWordWrap(true);
+    FBodyLbl->setAlignment(Qt::AlignCenter);
+    FBodyLbl->setText(QStringLiteral("<p align=\"center\">") + Text + QStringLiteral("</p>"));
+    QFont BodyFont(MsgFontName);
+    BodyFont.setPointSize(MsgFontSize + 2);
+    FBodyLbl->setFont(BodyFont);
+
+    FOkBtn = new QPushButton(QStringLiteral("Ok"), this);
+    FOkBtn->setAccessibleName(QStringLiteral("Ok"));
+    FOkBtn->setDefault(true);
+    FOkBtn->setAutoDefault(true);
+    connect(FOkBtn, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* HeaderRow = new QHBoxLayout;
+    HeaderRow->addWidget(FPictureLbl);
+    HeaderRow->addSpacing(12);
+    HeaderRow->addWidget(FHeaderLbl, 1);
+    auto* ButtonRow = new QHBoxLayout;
+    ButtonRow->addStretch(1);
+    ButtonRow->addWidget(FOkBtn);
+    ButtonRow->addStretch(1);
+    auto* Layout = new QVBoxLayout(this);
+    Layout->addLayout(HeaderRow);
+    Layout->addSpacing(12);
+    Layout->addWidget(FBodyLbl, 1);
+    Layout->addLayout(ButtonRow);
+    // Esc rejects through QDialog; Enter reaches the default button.
+}
+
+void ShowInformation(QWidget* Parent, const QString& Header, const QString& Text) {
+    ShowMessage(Parent, TMsgKind::mkInformation, Header, Text);
+}
+
+void ShowWarning(QWidget* Parent, const QString& Header, const QString& Text) {
+    ShowMessage(Parent, TMsgKind::mkWarning, Header, Text);
+}

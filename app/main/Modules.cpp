@@ -1,0 +1,7 @@
+#include "main/Modules.h"
+
+void RegisterModules() {
+    RegisterToolModules();
+    RegisterPreferenceModules();
+    RegisterInfoModules();
+}

@@ -1,0 +1,130 @@
+#include "preferences/PrefBaseForm.h"
+
+#include "main/GeneralDM.h"
+#include "help/Help.h"
+#include "main/MainForm.h"
+#include "main/MessageDialog.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QToolButton* MakeToolButton(QWidget* Parent, const QString& Name) {
+    auto* Btn = new QToolButton(Parent);
+    Btn->setObjectName(Name + QStringLiteral("Btn"));
+    Btn->setAccessibleName(Name);
+    Btn->setText(Name);
+    Btn->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    Btn->setFocusPolicy(Qt::StrongFocus);
+    Btn->setMinimumWidth(64);
+    return Btn;
+}
+
+} // namespace
+
+TPrefBaseForm::TPrefBaseForm(TMainForm& Main, TGeneralDM& DM, const QString& Header, int Topic)
+    : TModuleForm(&Main), FMain(Main), FDM(DM), FTopic(Topic) {
+    setAutoFillBackground(true);
+    auto* Layout = new QVBoxLayout(this);
+    Layout->setContentsMargins(6, 6, 6, 6);
+    auto* Bar = new QHBoxLayout;
+    FSaveBtn = MakeToolButton(this, QStringLiteral("Save"));
+    FFactoryBtn = MakeToolButton(this, QStringLiteral("Factory"));
+    FRestoreBtn = MakeToolButton(this, QStringLiteral("Restore"));
+    FHelpBtn = MakeToolButton(this, QStringLiteral("Help"));
+    for (QToolButton* B : {FSaveBtn, FFactoryBtn, FRestoreBtn, FHelpBtn})
+        Bar->addWidget(B);
+    Bar->addStretch();
+    Layout->addLayout(Bar);
+    FHeaderLbl = new QLabel(Header, this);
+    FHeaderLbl->setObjectName(QStringLiteral("HeaderLbl"));
+    FHeaderLbl->setAutoFillBackground(true);
+    FHeaderLbl->setBackgroundRole(QPalette::Button);
+    Layout->addWidget(FHeaderLbl);
+    FBody = new QVBoxLayout;
+    Layout->addLayout(FBody, 1);
+
+    SetHint(FSaveBtn, QStringLiteral("Save Preferences to File<br>This also happens when the "
+                                     "Application exits.<br>ShortCut: [Ctrl-S]"));
+    SetHint(FFactoryBtn, QStringLiteral("Change to <b>Factory</b> Settings.<br>These are the "
+                                        "recommended settings.<br>ShortCut: [Alt-F]"));
+    SetHint(FRestoreBtn, QStringLiteral("Restore Preferences from File.<br>ShortCut: [Ctrl-R]"));
+    SetHint(FHelpBtn, QStringLiteral("Open <b>Help.</b>"));
+    connect(FSaveBtn, &QToolButton::clicked, this, &TPrefBaseForm::Save);
+    connect(FFactoryBtn, &QToolButton::clicked, this, [this] { SetFactory(); });
+    connect(FRestoreBtn, &QToolButton::clicked, this, &TPrefBaseForm::Restore);
+    connect(FHelpBtn, &QToolButton::clicked, this, [this] { ShowHelpTopic(this, FTopic); });
+}
+
+void TPrefBaseForm::SetHint(QWidget* Widget, const QString& Hint) {
+    for (auto& [W, H] : FHints)
+        if (W == Widget) {
+            H = Hint;
+            return;
+        }
+    FHints.emplace_back(Widget, Hint);
+}
+
+void TPrefBaseForm::UpdatePreferences() {
+    const zarn::TZarnPrefValues& P = FDM.Prefs();
+    for (const auto& [Widget, Hint] : FHints)
+        Widget->setToolTip(P.HintState != 0 ? Hint : QString());
+    QFont Font = PreferenceFont(P);
+    setFont(Font);
+    QFont Bold = Font;
+    Bold.setBold(true);
+    Bold.setPointSize(Font.pointSize() + 2);
+    FHeaderLbl->setFont(Bold);
+}
+
+void TPrefBaseForm::PreferencesChanged() {
+    FMain.UpdatePreferences();
+}
+
+void TPrefBaseForm::Save() {
+    if (FDM.Preferences.SavePreferences())
+        ShowInformation(this, QStringLiteral("Information"),
+                        QStringLiteral("Preferences have been saved!"));
+    else
+        ShowWarning(this, QStringLiteral("Warning"),
+                    QStringLiteral("The preferences could not be saved:<br>") +
+                        QStr(FDM.StoreCtrl.LastError()).toHtmlEscaped());
+}
+
+void TPrefBaseForm::Restore() {
+    FDM.Preferences.LoadPreferences();
+    UpdateChanges();
+    PreferencesChanged();
+}
+
+void TPrefBaseForm::changeEvent(QEvent* Event) {
+    TModuleForm::changeEvent(Event);
+    if (Event->type() != QEvent::PaletteChange) return;
+    // Style sheets take the palette's colours when they are set; a new style must set them again.
+    for (QWidget* W : findChildren<QWidget*>()) {
+        const QString Sheet = W->styleSheet();
+        if (Sheet.isEmpty()) continue;
+        W->setStyleSheet(QString());
+        W->setStyleSheet(Sheet);
+    }
+}
+
+bool TPrefBaseForm::HandleKey(int Key, Qt::KeyboardModifiers Modifiers) {
+    if (Key == Qt::Key_S && Modifiers == Qt::ControlModifier) {
+        Save();
+        return true;
+    }
+    if (Key == Qt::Key_F && Modifiers == Qt::AltModifier) {
+        SetFactory();
+        return true;
+    }
+    if (Key == Qt::Key_R && Modifiers == Qt::ControlModifier) {
+        Restore();
+        return true;
+    }
+    return false;
+}
