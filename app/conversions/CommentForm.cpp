@@ -1,7 +1,7 @@
 #include "conversions/CommentForm.h"
 
-#include "main/GeneralDM.h"
 #include "help/Help.h"
+#include "main/GeneralDM.h"
 
 #include "platform/FormatRecord.h"
 

@@ -1,11 +1,11 @@
 #include "conversions/ConversionsForm.h"
 
 #include "calculator/CalculatorForm.h"
-#include "main/GeneralDM.h"
-#include "help/Help.h"
 #include "conversions/HiddenForm.h"
 #include "conversions/LogPanel.h"
 #include "conversions/MixedText.h"
+#include "help/Help.h"
+#include "main/GeneralDM.h"
 
 #include "controls/StateColors.h"
 

@@ -1,10 +1,10 @@
 // The conversions window's behaviour: loading, reading, converting and its commands.
 #include "conversions/ConversionsForm.h"
 
-#include "main/GeneralDM.h"
-#include "help/Help.h"
 #include "conversions/LogPanel.h"
 #include "conversions/MixedText.h"
+#include "help/Help.h"
+#include "main/GeneralDM.h"
 #include "main/ReadOnlyColour.h"
 
 #include "controls/StateColors.h"

@@ -1,7 +1,7 @@
 #include "conversions/HiddenForm.h"
 
-#include "main/GeneralDM.h"
 #include "help/Help.h"
+#include "main/GeneralDM.h"
 #include "main/MessageDialog.h"
 
 #include <QApplication>

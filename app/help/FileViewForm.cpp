@@ -1,7 +1,7 @@
 #include "help/FileViewForm.h"
 
-#include "main/GeneralDM.h"
 #include "help/Help.h"
+#include "main/GeneralDM.h"
 #include "main/ReadOnlyColour.h"
 
 #include "platform/Folders.h"

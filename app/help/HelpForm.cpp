@@ -1,10 +1,10 @@
 #include "help/HelpForm.h"
 
+#include "conversion/UnitConversion.h"
+#include "conversion/UnitsReference.h"
 #include "conversions/ConversionsForm.h"
 #include "main/GeneralDM.h"
 #include "main/MessageDialog.h"
-#include "conversion/UnitConversion.h"
-#include "conversion/UnitsReference.h"
 
 #include <QFile>
 #include <QFileDialog>

@@ -1,8 +1,8 @@
 #include "main/Modules.h"
 
 #include "help/FileViewForm.h"
-#include "main/GeneralDM.h"
 #include "help/InfoForm.h"
+#include "main/GeneralDM.h"
 #include "main/MainForm.h"
 
 void RegisterInfoModules() {

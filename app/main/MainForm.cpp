@@ -1,13 +1,13 @@
 #include "main/MainForm.h"
 
 #include "conversions/ConversionsForm.h"
-#include "main/GeneralDM.h"
 #include "help/Help.h"
+#include "main/GeneralDM.h"
 #include "main/MessageDialog.h"
 #include "main/ModuleForm.h"
-#include "preferences/PrefUpdatesForm.h"
 #include "main/ReadOnlyColour.h"
 #include "main/Styles.h"
+#include "preferences/PrefUpdatesForm.h"
 
 #include "platform/FormatRecord.h"
 

@@ -1,7 +1,7 @@
 #include "preferences/PrefBaseForm.h"
 
-#include "main/GeneralDM.h"
 #include "help/Help.h"
+#include "main/GeneralDM.h"
 #include "main/MainForm.h"
 #include "main/MessageDialog.h"
 

@@ -1,9 +1,9 @@
 #include "preferences/PrefUIForm.h"
 
+#include "controls/ZarnColors.h"
 #include "main/GeneralDM.h"
 #include "main/MainForm.h"
 #include "main/Styles.h"
-#include "controls/ZarnColors.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

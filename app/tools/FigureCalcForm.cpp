@@ -1,8 +1,8 @@
 #include "tools/FigureCalcForm.h"
 
 #include "calculator/CalculatorForm.h"
-#include "main/GeneralDM.h"
 #include "help/Help.h"
+#include "main/GeneralDM.h"
 #include "main/MessageDialog.h"
 
 #include "controls/FloatEdit.h"

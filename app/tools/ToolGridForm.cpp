@@ -1,7 +1,7 @@
 #include "tools/ToolGridForm.h"
 
-#include "main/GeneralDM.h"
 #include "help/Help.h"
+#include "main/GeneralDM.h"
 #include "main/ReadOnlyColour.h"
 
 #include "controls/ZarnColors.h"

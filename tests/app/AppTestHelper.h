@@ -1,8 +1,8 @@
 #pragma once
 // Shared by the widget tests: one QApplication for the whole program, and a fixture that
 // points the settings file into a fresh temporary folder before the data module is made.
-#include "main/GeneralDM.h"
 #include "help/Help.h"
+#include "main/GeneralDM.h"
 #include "main/Modules.h"
 #include "services/Services.h"
 

@@ -1,8 +1,8 @@
 // The conversions window's value, decimals, scale and search fields in the focus, hot and
 // read-only colours of the preferences, as the tools' calculator fields are.
 #include "AppTestHelper.h"
-#include "conversions/ConversionsForm.h"
 #include "HoverEvents.h"
+#include "conversions/ConversionsForm.h"
 #include "main/MainForm.h"
 
 #include "controls/ZarnColors.h"

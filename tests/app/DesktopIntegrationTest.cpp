@@ -1,6 +1,6 @@
-#include "main/AppIcon.h"
 #include "AppTestHelper.h"
 #include "help/FileViewForm.h"
+#include "main/AppIcon.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 #include "AppTestHelper.h"
 #include "conversions/CommentForm.h"
 #include "conversions/ConversionsForm.h"
+#include "conversions/HiddenForm.h"
 #include "help/FileViewForm.h"
 #include "help/HelpForm.h"
-#include "conversions/HiddenForm.h"
 #include "main/MainForm.h"
 #include "main/ModuleForm.h"
 

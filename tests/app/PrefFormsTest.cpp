@@ -1,11 +1,11 @@
 #include "AppTestHelper.h"
+#include "controls/ZarnColors.h"
 #include "main/MainForm.h"
 #include "main/MessageDialog.h"
+#include "main/Styles.h"
 #include "preferences/PrefPrintingForm.h"
 #include "preferences/PrefUIForm.h"
 #include "preferences/PrefUpdatesForm.h"
-#include "main/Styles.h"
-#include "controls/ZarnColors.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
