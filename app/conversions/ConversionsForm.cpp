@@ -78,7 +78,7 @@ TConversionsForm::TConversionsForm(TGeneralDM& DM, QWidget* Parent) : QWidget(Pa
     PopupCalculatorHook = [this](QWidget* Parent, double& Value, int Left, int Top) {
         const zarn::TZarnPrefValues& P = FDM.Prefs();
         return PopupCalculator(Parent, FDM.ZarnCalculator, FDM.DefFormatter, Value, Left, Top,
-                               TCalculatorLook{P.HintState != 0, QStr(P.Font), P.FontSize});
+                               TCalculatorLook{P.HintsShown(), QStr(P.Font), P.FontSize});
     };
 
     EditHiddenHook = [this](QWidget* Parent, zarn::TZarnMeasurement Measurement) {

@@ -577,7 +577,7 @@ void TConversionsForm::StoreRowPositions() {
 void TConversionsForm::UpdatePreferences() {
     const TZarnPrefValues& P = FDM.Prefs();
     for (const auto& [Widget, Hint] : FHints)
-        Widget->setToolTip(P.HintState != 0 ? Hint : QString());
+        Widget->setToolTip(P.HintsShown() ? Hint : QString());
     QFont Font = PreferenceFont(P);
     setFont(Font);
     for (QTableView* Grid : {Ui.FromGrid, Ui.ToGrid}) {

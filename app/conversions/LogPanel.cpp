@@ -233,7 +233,7 @@ void TLogPanel::UpdateHideLog() {
 void TLogPanel::UpdatePreferences() {
     const TZarnPrefValues& P = FDM.Prefs();
     for (const auto& [Widget, Hint] : FHints)
-        Widget->setToolTip(P.HintState != 0 ? Hint : QString());
+        Widget->setToolTip(P.HintsShown() ? Hint : QString());
     QFont Font = PreferenceFont(P);
     LogLB->setFont(Font);
     ApplyReadOnlyColour(LogLB, P.ReadOnlyColor);

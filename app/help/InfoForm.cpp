@@ -53,8 +53,8 @@ TSplashForm::TSplashForm(TGeneralDM& DM, QWidget* Parent) : TModuleForm(Parent),
 
 void TSplashForm::UpdatePreferences() {
     const TZarnPrefValues& P = FDM.Prefs();
-    OpenFolderBtn->setToolTip(P.HintState != 0 ? OpenFolderBtn->property("zarnHint").toString()
-                                               : QString());
+    OpenFolderBtn->setToolTip(P.HintsShown() ? OpenFolderBtn->property("zarnHint").toString()
+                                             : QString());
     QFont Font = PreferenceFont(P);
     setFont(Font);
     QFont Header = Font;

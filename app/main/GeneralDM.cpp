@@ -28,9 +28,7 @@ TGeneralDM::TGeneralDM()
     FSettingsFolder = QStr(Location.Folder);
     FSettingsFile = QStr(Location.File);
     FPrefix = QStr(Location.Prefix);
-    StoreCtrl.SetStorageType(TZarnStorageType::stBufferedIniFile);
-    StoreCtrl.SetStoreValue(false);
-    StoreCtrl.SetIniFile(Location.File);
+    UseSettingsFile(StoreCtrl, Location.File);
 
     QString Docs = QStr(DocumentsFolder());
     if (Docs.isEmpty()) Docs = QStr(ExecutableFolder());
@@ -46,7 +44,7 @@ TGeneralDM::~TGeneralDM() {
 void ApplyHintsAndFont(QWidget& Window, const zarn::TZarnPrefValues& P) {
     for (QWidget* W : Window.findChildren<QWidget*>()) {
         const QVariant Hint = W->property("zarnHint");
-        if (Hint.isValid()) W->setToolTip(P.HintState != 0 ? Hint.toString() : QString());
+        if (Hint.isValid()) W->setToolTip(P.HintsShown() ? Hint.toString() : QString());
     }
     Window.setFont(PreferenceFont(P));
 }

@@ -7,6 +7,7 @@
 #include "main/ModuleForm.h"
 #include "main/ReadOnlyColour.h"
 #include "main/Styles.h"
+#include "main/WindowBounds.h"
 #include "preferences/PrefUpdatesForm.h"
 
 #include "platform/FormatRecord.h"
@@ -20,9 +21,11 @@
 #include <QListView>
 #include <QStackedWidget>
 #include <QStandardItemModel>
+#include <QTimer>
 #include <QToolBox>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QtDebug>
 
 #include <algorithm>
 
@@ -245,16 +248,18 @@ void TMainForm::Startup() {
     if (!FFirstRun) return;
     TZarnPrefValues& P = FDM.Prefs();
     FDM.Preferences.LoadPreferences();
+    if (const std::string Problem = FDM.StoreCtrl.ReadProblem(); !Problem.empty())
+        ReportUnreadSettings(QStr(Problem));
     UpdateCaption();
     ApplyStyle(P.WindowStyle);
     FormList.fill(nullptr);
     UpdateLanguage();
     if (P.ModulesCollapsed) SetNavCollapsed(true);
-    if (P.WindowState == 2) {
+    if (P.WindowState == TZarnWindowState::wsMaximized) {
         setWindowState(Qt::WindowMaximized);
     } else if (P.WindowHeight > 0 && P.WindowWidth > 0) {
-        setGeometry(P.WindowLeft, P.WindowTop, std::max(P.WindowWidth, minimumWidth()),
-                    std::max(P.WindowHeight, minimumHeight()));
+        setGeometry(FitOnScreens(QRect(P.WindowLeft, P.WindowTop, P.WindowWidth, P.WindowHeight),
+                                 minimumSize(), AvailableScreenAreas()));
     }
     UpdatePreferences();
     FNavBar->setCurrentIndex(0);
@@ -278,7 +283,25 @@ void TMainForm::Startup() {
     RunWeeklyUpdateCheck(this, FDM);
 }
 
-void TMainForm::SaveState() {
+void TMainForm::ReportUnreadSettings(const QString& Problem) {
+    // The copy is made now, so that the message can say where it is.
+    const bool Kept = FDM.StoreCtrl.KeepBackup();
+    QString Text = QStringLiteral("Some settings could not be read from ") +
+                   FDM.SettingsFile().toHtmlEscaped() + QStringLiteral(":<br>") +
+                   Problem.toHtmlEscaped() + QStringLiteral("<br>They are back at their defaults.");
+    if (!Kept)
+        Text += QStringLiteral("<br>The file could not be kept as it was, so it is not written "
+                               "over:<br>") +
+                QStr(FDM.StoreCtrl.LastError()).toHtmlEscaped();
+    else if (FDM.StoreCtrl.BackupKept())
+        Text += QStringLiteral("<br>The file as it was is kept as ") +
+                QStr(FDM.StoreCtrl.BackupFileName()).toHtmlEscaped() + QStringLiteral(".");
+    // Once the window is on screen.
+    QTimer::singleShot(0, this,
+                       [this, Text] { ShowWarning(this, QStringLiteral("Warning"), Text); });
+}
+
+void TMainForm::SaveState(bool AskOnFailure) {
     if (FSaved || FFirstRun) return; // never write defaults over a file that was not read
     FSaved = true;
     TZarnPrefValues& P = FDM.Prefs();
@@ -287,15 +310,32 @@ void TMainForm::SaveState() {
     P.WindowTop = Bounds.y();
     P.WindowWidth = Bounds.width();
     P.WindowHeight = Bounds.height();
-    P.WindowState = isMaximized() ? 2 : isMinimized() ? 1 : 0;
+    P.WindowState = isMaximized()   ? TZarnWindowState::wsMaximized
+                    : isMinimized() ? TZarnWindowState::wsMinimized
+                                    : TZarnWindowState::wsNormal;
     P.ModulesCollapsed = NavCollapsed();
     P.MeasurementsIndex = MeasurementRow();
     if (TConversionsForm* Conv = Conversions()) Conv->StoreRowPositions();
-    FDM.Preferences.SavePreferences();
+    while (!FDM.Preferences.SavePreferences()) {
+        const QString Why = QStr(FDM.StoreCtrl.LastError());
+        if (!AskOnFailure) {
+            qWarning().noquote() << QStringLiteral("Cannot save the preferences to") +
+                                        QLatin1Char(' ') + FDM.SettingsFile() +
+                                        QStringLiteral(": ") + Why;
+            return;
+        }
+        if (!AskWarning(this, QStringLiteral("Warning"),
+                        QStringLiteral("Cannot save the preferences to ") +
+                            FDM.SettingsFile().toHtmlEscaped() + QStringLiteral(":<br>") +
+                            Why.toHtmlEscaped() +
+                            QStringLiteral("<br>Retry, or quit without saving them?"),
+                        QStringLiteral("Retry"), QStringLiteral("Quit Anyway")))
+            return;
+    }
 }
 
 void TMainForm::closeEvent(QCloseEvent* Event) {
-    SaveState();
+    SaveState(true);
     QMainWindow::closeEvent(Event);
 }
 
@@ -361,8 +401,9 @@ void TMainForm::FocusGroup(TNavGroup Group) {
 
 QString TMainForm::CaptionText() const {
     QString Caption = QStringLiteral("Kalvinor Pro v10.2 - ") +
-                      (FDM.Prefs().Language == 1 ? QStringLiteral("English (US)")
-                                                 : QStringLiteral("English (International)"));
+                      (FDM.Prefs().Language == TZarnLanguage::elEnglishUS
+                           ? QStringLiteral("English (US)")
+                           : QStringLiteral("English (International)"));
 #ifdef KALVINOR_PORTABLE
     Caption += QStringLiteral(" [Portable]");
 #endif
@@ -417,8 +458,9 @@ void TMainForm::MeasurementChosen(int Row) {
 }
 
 void TMainForm::UpdateLanguage() {
-    const TZarnLanguage Wanted =
-        FDM.Prefs().Language == 1 ? TZarnLanguage::elEnglishUS : TZarnLanguage::elEnglishInt;
+    const TZarnLanguage Wanted = FDM.Prefs().Language == TZarnLanguage::elEnglishUS
+                                     ? TZarnLanguage::elEnglishUS
+                                     : TZarnLanguage::elEnglishInt;
     if (FDM.Converter.GetLanguage() == Wanted) return;
     FDM.Converter.SetLanguage(Wanted);
     UpdateCaption();
@@ -438,7 +480,7 @@ void TMainForm::UpdateLanguage() {
 
 void TMainForm::UpdatePreferences() {
     const TZarnPrefValues& P = FDM.Prefs();
-    const bool Hints = P.HintState != 0;
+    const bool Hints = P.HintsShown();
     for (int G = 0; G < 4; ++G)
         FNavBar->setItemToolTip(
             G, Hints ? QString::fromLatin1(Groups[static_cast<std::size_t>(G)].Hint) : QString());

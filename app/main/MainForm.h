@@ -56,7 +56,9 @@ public:
     // The start-up steps, run once when the window is first shown (later calls do nothing).
     void Startup();
     // Stores bounds, state, navigation bar and selections, then saves the preferences; once.
-    void SaveState();
+    // A save that fails asks the user to retry or to quit without saving (AskOnFailure), or is
+    // reported on standard error.
+    void SaveState(bool AskOnFailure = false);
 
     void DisplayForm(TAppModule Module);
     void UpdateCaption();
@@ -107,6 +109,7 @@ private:
     bool HandleGlobalKey(QKeyEvent* Key);
     bool TranslateKeypadDecimal(QObject* Watched, QKeyEvent* Key);
     void MeasurementChosen(int Row);
+    void ReportUnreadSettings(const QString& Problem);
     static const std::vector<TNavEntry>& NavEntries();
 
     TGeneralDM& FDM;

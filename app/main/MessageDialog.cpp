@@ -67,16 +67,29 @@ TMsgForm::TMsgForm(QWidget* Parent, TMsgKind Kind, const QString& Header, const 
     HeaderRow->addWidget(FPictureLbl);
     HeaderRow->addSpacing(12);
     HeaderRow->addWidget(FHeaderLbl, 1);
-    auto* ButtonRow = new QHBoxLayout;
-    ButtonRow->addStretch(1);
-    ButtonRow->addWidget(FOkBtn);
-    ButtonRow->addStretch(1);
+    FButtonRow = new QHBoxLayout;
+    FButtonRow->addStretch(1);
+    FButtonRow->addWidget(FOkBtn);
+    FButtonRow->addStretch(1);
     auto* Layout = new QVBoxLayout(this);
     Layout->addLayout(HeaderRow);
     Layout->addSpacing(12);
     Layout->addWidget(FBodyLbl, 1);
-    Layout->addLayout(ButtonRow);
+    Layout->addLayout(FButtonRow);
     // Esc rejects through QDialog; Enter reaches the default button.
+}
+
+void TMsgForm::SetChoices(const QString& First, const QString& Other) {
+    FOkBtn->setText(First);
+    FOkBtn->setAccessibleName(First);
+    if (!FOtherBtn) {
+        FOtherBtn = new QPushButton(this);
+        FOtherBtn->setAutoDefault(false);
+        connect(FOtherBtn, &QPushButton::clicked, this, &QDialog::reject);
+        FButtonRow->insertWidget(2, FOtherBtn);
+    }
+    FOtherBtn->setText(Other);
+    FOtherBtn->setAccessibleName(Other);
 }
 
 void ShowInformation(QWidget* Parent, const QString& Header, const QString& Text) {
@@ -85,4 +98,11 @@ void ShowInformation(QWidget* Parent, const QString& Header, const QString& Text
 
 void ShowWarning(QWidget* Parent, const QString& Header, const QString& Text) {
     ShowMessage(Parent, TMsgKind::mkWarning, Header, Text);
+}
+
+bool AskWarning(QWidget* Parent, const QString& Header, const QString& Text, const QString& First,
+                const QString& Other) {
+    TMsgForm Form(Parent, TMsgKind::mkWarning, Header, Text);
+    Form.SetChoices(First, Other);
+    return Form.exec() == QDialog::Accepted;
 }

@@ -72,7 +72,7 @@ void TPrefBaseForm::SetHint(QWidget* Widget, const QString& Hint) {
 void TPrefBaseForm::UpdatePreferences() {
     const zarn::TZarnPrefValues& P = FDM.Prefs();
     for (const auto& [Widget, Hint] : FHints)
-        Widget->setToolTip(P.HintState != 0 ? Hint : QString());
+        Widget->setToolTip(P.HintsShown() ? Hint : QString());
     QFont Font = PreferenceFont(P);
     setFont(Font);
     QFont Bold = Font;

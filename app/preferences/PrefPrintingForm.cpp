@@ -2,6 +2,8 @@
 
 #include "main/GeneralDM.h"
 
+#include "settings/PreferenceTable.h"
+
 #include <QFontComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -11,11 +13,14 @@ using namespace zarn;
 
 namespace {
 
-QSpinBox* MakeSpin(QWidget* Parent, const QString& Name, const QString& Caption, int Min, int Max) {
+// A spin field over the range the preference table gives the value.
+QSpinBox* MakeSpin(QWidget* Parent, const QString& Name, const QString& Caption,
+                   int TZarnPrefValues::*Field) {
     auto* Spin = new QSpinBox(Parent);
     Spin->setObjectName(Name);
     Spin->setAccessibleName(Caption);
-    Spin->setRange(Min, Max);
+    const TZarnPrefRange Range = PreferenceRange(Field);
+    Spin->setRange(Range.Min, Range.Max);
     Spin->setKeyboardTracking(false); // typed values apply on leaving
     return Spin;
 }
@@ -39,14 +44,16 @@ void TPrefPrintingForm::createWidgets() {
     Ui.PrinterFCB = new QFontComboBox(this);
     Ui.PrinterFCB->setObjectName(QStringLiteral("PrinterFCB"));
     Ui.PrinterFCB->setAccessibleName(QStringLiteral("Printer Font"));
-    Ui.PrinterFontSizeSE = MakeSpin(this, QStringLiteral("PrinterFontSizeSE"),
-                                    QStringLiteral("Printer Font Size"), 6, 72);
-    Ui.MarginTop =
-        MakeSpin(this, QStringLiteral("MarginTop"), QStringLiteral("Print Margin Top:"), 0, 2000);
-    Ui.MarginBottom = MakeSpin(this, QStringLiteral("MarginBottom"),
-                               QStringLiteral("Print Margin Bottom:"), 0, 2000);
-    Ui.MarginLeft =
-        MakeSpin(this, QStringLiteral("MarginLeft"), QStringLiteral("Print Margin Left:"), 0, 2000);
+    Ui.PrinterFontSizeSE =
+        MakeSpin(this, QStringLiteral("PrinterFontSizeSE"), QStringLiteral("Printer Font Size"),
+                 &TZarnPrefValues::PrinterFontSize);
+    Ui.MarginTop = MakeSpin(this, QStringLiteral("MarginTop"), QStringLiteral("Print Margin Top:"),
+                            &TZarnPrefValues::MarginTop);
+    Ui.MarginBottom =
+        MakeSpin(this, QStringLiteral("MarginBottom"), QStringLiteral("Print Margin Bottom:"),
+                 &TZarnPrefValues::MarginBottom);
+    Ui.MarginLeft = MakeSpin(this, QStringLiteral("MarginLeft"),
+                             QStringLiteral("Print Margin Left:"), &TZarnPrefValues::MarginLeft);
     Grid->addWidget(new QLabel(QStringLiteral("Printer Font"), this), 0, 0);
     Grid->addWidget(Ui.PrinterFCB, 0, 1);
     Grid->addWidget(Ui.PrinterFontSizeSE, 0, 2);

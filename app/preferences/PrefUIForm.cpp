@@ -4,6 +4,7 @@
 #include "main/GeneralDM.h"
 #include "main/MainForm.h"
 #include "main/Styles.h"
+#include "settings/PreferenceTable.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -169,7 +170,8 @@ void TPrefUIForm::createWidgets() {
     Ui.DefSizeSE = new QSpinBox(this);
     Ui.DefSizeSE->setObjectName(QStringLiteral("DefSizeSE"));
     Ui.DefSizeSE->setAccessibleName(QStringLiteral("Font Size"));
-    Ui.DefSizeSE->setRange(6, 24);
+    const TZarnPrefRange Sizes = PreferenceRange(&TZarnPrefValues::FontSize);
+    Ui.DefSizeSE->setRange(Sizes.Min, Sizes.Max);
     Ui.DefSizeSE->setKeyboardTracking(false); // typed sizes apply on leaving
     Fonts->addWidget(new QLabel(QStringLiteral("Default Font"), this), 0, 0);
     Fonts->addWidget(Ui.DefaultFCB, 0, 1);
@@ -257,7 +259,7 @@ void TPrefUIForm::createConnections() {
     });
     connect(Ui.ShowHintCB, &QCheckBox::toggled, this, [this](bool On) {
         if (FFilling) return;
-        FDM.Prefs().HintState = On ? 1 : 0;
+        FDM.Prefs().HintState = On ? TZarnHintState::hsOn : TZarnHintState::hsOff;
         PreferencesChanged();
     });
     connect(Ui.DefaultFCB, &QFontComboBox::currentFontChanged, this, [this](const QFont& F) {
@@ -294,13 +296,13 @@ void TPrefUIForm::UpdateChanges() {
     const TZarnFloatSection& F = *FDM.DefFormatter.GetFloatSettings();
     const int Style = P.WindowStyle >= 0 && P.WindowStyle < StyleCount ? P.WindowStyle : 0;
     Ui.StyleGroup->button(Style)->setChecked(true);
-    Ui.LanguageGroup->button(P.Language == 1 ? 1 : 0)->setChecked(true);
+    Ui.LanguageGroup->button(P.Language == TZarnLanguage::elEnglishUS ? 1 : 0)->setChecked(true);
     Ui.ThousandsGroup->button(ThousandsIndex())->setChecked(true);
     Ui.TrimTrailingCB->setChecked(F.GetTrimTrailingZeroes());
     Ui.LeadingZeroesCB->setChecked(F.GetLeadingZeroes());
     Ui.PrefixFnCB->setChecked(FDM.ZarnCalculator.GetPrefixFunctions());
     Ui.PrecedenceCB->setChecked(FDM.ZarnCalculator.GetPrecedence());
-    Ui.ShowHintCB->setChecked(P.HintState != 0);
+    Ui.ShowHintCB->setChecked(P.HintsShown());
     Ui.DefaultFCB->setCurrentFont(QFont(QStr(P.Font)));
     Ui.DefSizeSE->setValue(P.FontSize);
     SetBoxColour(Ui.ROCCB, P.ReadOnlyColor);
@@ -320,7 +322,7 @@ void TPrefUIForm::SetFactory() {
     P.HotColor = FactoryHot;
     P.WindowStyle = 0;
     ApplyStyle(0);
-    P.Language = 0;
+    P.Language = TZarnLanguage::elEnglishInt;
     FMain.UpdateLanguage();
     P.Font = "Segoe UI";
     P.FontSize = 9;
@@ -346,7 +348,7 @@ void TPrefUIForm::StyleChosen(int Index) {
 
 void TPrefUIForm::LanguageChosen(int Index) {
     if (FFilling) return;
-    FDM.Prefs().Language = Index;
+    FDM.Prefs().Language = Index == 1 ? TZarnLanguage::elEnglishUS : TZarnLanguage::elEnglishInt;
     UpdateLanguage();
     FMain.UpdateLanguage();
 }
@@ -412,7 +414,7 @@ void TPrefUIForm::UpdatePreferences() {
 }
 
 void TPrefUIForm::UpdateLanguage() {
-    const bool US = FDM.Prefs().Language == 1;
+    const bool US = FDM.Prefs().Language == TZarnLanguage::elEnglishUS;
     const QString Colour = US ? QStringLiteral("Color") : QStringLiteral("Colour");
     Ui.ROLbl->setText(QStringLiteral("Read Only ") + Colour);
     Ui.FocusLbl->setText(QStringLiteral("Focus ") + Colour);

@@ -3,6 +3,7 @@
 #include "main/GeneralDM.h"
 #include "main/MainForm.h"
 #include "main/MessageDialog.h"
+#include "settings/PreferenceTable.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -79,7 +80,8 @@ void TPrefUpdatesForm::createWidgets() {
     Ui.ProxyPort = new QSpinBox(this);
     Ui.ProxyPort->setObjectName(QStringLiteral("ProxyPort"));
     Ui.ProxyPort->setAccessibleName(QStringLiteral("Port:"));
-    Ui.ProxyPort->setRange(0, 65535);
+    const TZarnPrefRange Ports = PreferenceRange(&TZarnPrefValues::ProxyPort);
+    Ui.ProxyPort->setRange(Ports.Min, Ports.Max);
     Ui.ProxyPort->setKeyboardTracking(false);
     Ui.ProxyUser = MakeEdit(this, QStringLiteral("ProxyUser"), QStringLiteral("Username:"));
     Ui.ProxyPassword = MakeEdit(this, QStringLiteral("ProxyPassword"), QStringLiteral("Password:"));

@@ -194,7 +194,7 @@ void TFigureCalcForm::PopupCalc(int Index) {
     const QPoint At = FPicture->mapToGlobal(QPoint(0, 0));
     const zarn::TZarnPrefValues& P = FDM.Prefs();
     if (PopupCalculator(this, FDM.ZarnCalculator, FDM.DefFormatter, Value, At.x(), At.y(),
-                        TCalculatorLook{P.HintState != 0, QStr(P.Font), P.FontSize})) {
+                        TCalculatorLook{P.HintsShown(), QStr(P.Font), P.FontSize})) {
         Edit->SetAsFloat(Value);
         UpdateDecimals();
         Edit->setFocus();
@@ -221,7 +221,7 @@ void TFigureCalcForm::UpdateDecimals() {
 void TFigureCalcForm::UpdatePreferences() {
     const zarn::TZarnPrefValues& P = FDM.Prefs();
     for (const auto& [Widget, Hint] : FHints)
-        Widget->setToolTip(P.HintState != 0 ? Hint : QString());
+        Widget->setToolTip(P.HintsShown() ? Hint : QString());
     QFont Font = PreferenceFont(P);
     setFont(Font);
     QFont Plus2 = Font;

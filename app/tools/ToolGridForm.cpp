@@ -153,7 +153,7 @@ bool TToolGridForm::HandleKey(int Key, Qt::KeyboardModifiers Modifiers) {
 void TToolGridForm::UpdatePreferences() {
     const zarn::TZarnPrefValues& P = FDM.Prefs();
     for (const auto& [Widget, Hint] : FHints)
-        Widget->setToolTip(P.HintState != 0 ? Hint : QString());
+        Widget->setToolTip(P.HintsShown() ? Hint : QString());
     QFont Font = PreferenceFont(P);
     setFont(Font);
     QFont Header = Font;

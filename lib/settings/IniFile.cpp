@@ -4,12 +4,17 @@
 #define SI_NO_CONVERSION
 #include <SimpleIni.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <string_view>
 #include <unistd.h>
 #include <vector>
 
@@ -21,26 +26,12 @@ struct TZarnIniFile::TImpl {
 
 namespace {
 
-bool ReadWholeFile(const std::string& FileName, std::string& Data, bool& Exists) {
-    std::error_code Ec;
-    Exists = std::filesystem::exists(FileName, Ec);
-    if (!Exists) return true;
-    if (!std::filesystem::is_regular_file(FileName, Ec)) return false;
-    std::ifstream In(FileName, std::ios::binary);
-    if (!In) return false;
-    std::ostringstream Buffer;
-    Buffer << In.rdbuf();
-    if (In.bad()) return false;
-    Data = Buffer.str();
-    return true;
-}
+namespace fs = std::filesystem;
 
-// A settings file is text; NUL bytes or broken UTF-8 mean it is not ours to parse.
-bool LooksLikeText(const std::string& Data) {
+bool IsUtf8(std::string_view Data) {
     std::size_t I = 0;
     while (I < Data.size()) {
         auto C = static_cast<unsigned char>(Data[I]);
-        if (C == 0) return false;
         std::size_t Len = C < 0x80         ? 1
                           : (C >> 5) == 6  ? 2
                           : (C >> 4) == 14 ? 3
@@ -54,17 +45,122 @@ bool LooksLikeText(const std::string& Data) {
     return true;
 }
 
+std::string Latin1ToUtf8(std::string_view Data) {
+    std::string Out;
+    Out.reserve(Data.size() * 2);
+    for (char Ch : Data) {
+        auto C = static_cast<unsigned char>(Ch);
+        if (C < 0x80) {
+            Out += Ch;
+        } else {
+            Out += static_cast<char>(0xC0 | (C >> 6));
+            Out += static_cast<char>(0x80 | (C & 0x3F));
+        }
+    }
+    return Out;
+}
+
+// A "[" that opens no section: the parser would read the lines after it as the section's name.
+bool IsStrayBracket(std::string_view Line) {
+    if (Line.starts_with("\xEF\xBB\xBF")) Line.remove_prefix(3);
+    const std::size_t First = Line.find_first_not_of(" \t");
+    return First != std::string_view::npos && Line[First] == '[' &&
+           Line.find(']', First) == std::string_view::npos;
+}
+
+std::string Lines(int N, const char* What) {
+    return std::to_string(N) + (N == 1 ? " line " : " lines ") + What;
+}
+
 } // namespace
 
 TZarnIniFile::TZarnIniFile(std::string FileName, bool Buffered)
     : FImpl(std::make_unique<TImpl>()), FFileName(std::move(FileName)), FBuffered(Buffered) {
-    std::string Data;
-    bool Exists = false;
-    if (!ReadWholeFile(FFileName, Data, Exists) || !LooksLikeText(Data) ||
-        FImpl->Ini.LoadData(Data) < 0) {
-        FLoadedCleanly = false;
-        FImpl->Ini.Reset();
+    Load();
+}
+
+void TZarnIniFile::Load() {
+    std::error_code Ec;
+    const fs::file_status Status = fs::status(FFileName, Ec); // through links
+    if (Status.type() == fs::file_type::not_found) return;
+    if (Status.type() == fs::file_type::none) {
+        FReadProblem = Ec.message();
+        return;
     }
+    if (Status.type() != fs::file_type::regular) {
+        FReadProblem = "it is not a file"; // nothing to keep; a save fails on a folder
+        return;
+    }
+    FNeedsBackup = true; // until it has been read whole
+    if (const std::uintmax_t Size = fs::file_size(FFileName, Ec); !Ec && Size > MaxFileSize) {
+        FReadProblem = "it is larger than 1 MB";
+        return;
+    }
+    std::ifstream In(FFileName, std::ios::binary);
+    if (!In) {
+        FReadProblem = std::strerror(errno);
+        return;
+    }
+    // Read at most one byte more than allowed, in case the file grew since it was measured.
+    std::string Data(MaxFileSize + 1, '\0');
+    In.read(Data.data(), static_cast<std::streamsize>(Data.size()));
+    if (In.bad()) {
+        FReadProblem = "it could not be read";
+        return;
+    }
+    Data.resize(static_cast<std::size_t>(In.gcount()));
+    if (Data.size() > MaxFileSize) {
+        FReadProblem = "it is larger than 1 MB";
+        return;
+    }
+
+    // Line by line: a line with a NUL byte or a stray "[" is left out, a line that is not
+    // UTF-8 is taken as Latin-1 (what other editors save); everything else as it stands.
+    std::string Clean;
+    Clean.reserve(Data.size());
+    int Skipped = 0;
+    int Latin1 = 0;
+    std::size_t Pos = 0;
+    while (Pos < Data.size()) {
+        const std::size_t End = Data.find('\n', Pos);
+        const std::size_t Next = End == std::string::npos ? Data.size() : End + 1;
+        std::string_view Line(Data.data() + Pos, Next - Pos);
+        Pos = Next;
+        if (Line.find('\0') != std::string_view::npos || IsStrayBracket(Line)) {
+            ++Skipped;
+            continue;
+        }
+        if (IsUtf8(Line)) {
+            Clean += Line;
+        } else {
+            Clean += Latin1ToUtf8(Line);
+            ++Latin1;
+        }
+    }
+    if (FImpl->Ini.LoadData(Clean) < 0) {
+        FImpl->Ini.Reset();
+        FReadProblem = "it could not be parsed";
+        return;
+    }
+    if (Skipped > 0) FReadProblem = Lines(Skipped, "could not be read");
+    if (Latin1 > 0)
+        FReadProblem += (FReadProblem.empty() ? "" : ", ") + Lines(Latin1, "read as Latin-1");
+    FNeedsBackup = !FReadProblem.empty();
+}
+
+bool TZarnIniFile::KeepBackup(std::string* Error) {
+    if (!FNeedsBackup) return true;
+    const std::string Backup = BackupFileName(FFileName);
+    std::error_code Ec;
+    fs::copy_file(FFileName, Backup, fs::copy_options::overwrite_existing, Ec);
+    if (Ec) {
+        if (Error)
+            *Error = "the file as it was could not be kept as " + Backup + ": " + Ec.message();
+        return false;
+    }
+    FNeedsBackup = false;
+    FBackupKept = true;
+    return true;
 }
 
 TZarnIniFile::~TZarnIniFile() = default;
@@ -91,10 +187,12 @@ void TZarnIniFile::WriteString(const std::string& Section, const std::string& Ke
     if (Old && Clean == Old) return;
     FImpl->Ini.SetValue(Section.c_str(), Key.c_str(), Clean.c_str());
     FDirty = true;
-    if (!FBuffered) Save();
+    // A failed save stays dirty: the store's ForceCloseStorage tries again and reports.
+    if (!FBuffered) (void)Save();
 }
 
 bool TZarnIniFile::Save(std::string* Error) {
+    if (!KeepBackup(Error)) return false;
     std::string Data;
     if (FImpl->Ini.Save(Data) < 0) {
         if (Error) *Error = "the settings could not be written out";
@@ -105,48 +203,86 @@ bool TZarnIniFile::Save(std::string* Error) {
     return true;
 }
 
+namespace {
+
+// The file a name stands for: symbolic links followed to the end (a target that does not
+// exist yet is where the file will be).
+fs::path ResolveLinks(fs::path Path) {
+    for (int Depth = 0; Depth < 40; ++Depth) {
+        std::error_code Ec;
+        if (!fs::is_symlink(fs::symlink_status(Path, Ec))) return Path;
+        fs::path Link = fs::read_symlink(Path, Ec);
+        if (Ec) return Path;
+        Path = Link.is_absolute() ? Link : Path.parent_path() / Link;
+    }
+    return Path;
+}
+
+// Temporary files are named "." + name + "." + six characters (mkstemp's XXXXXX). One that no
+// save holds locked was left by a save that was interrupted.
+void RemoveStaleTemporaries(const fs::path& Folder, const std::string& Prefix) {
+    std::error_code Ec;
+    for (fs::directory_iterator It(Folder, Ec), End; !Ec && It != End; It.increment(Ec)) {
+        const std::string Name = It->path().filename().string();
+        if (Name.size() != Prefix.size() + 6 || Name.compare(0, Prefix.size(), Prefix) != 0)
+            continue;
+        if (!std::all_of(Name.begin() + static_cast<std::ptrdiff_t>(Prefix.size()), Name.end(),
+                         [](char C) { return std::isalnum(static_cast<unsigned char>(C)); }))
+            continue;
+        const int Fd = ::open(It->path().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (Fd < 0) continue;
+        if (::flock(Fd, LOCK_EX | LOCK_NB) == 0) ::unlink(It->path().c_str());
+        ::close(Fd);
+    }
+}
+
+} // namespace
+
 bool WriteFileAtomically(const std::string& FileName, const std::string& Data, std::string* Error) {
-    namespace fs = std::filesystem;
     auto Fail = [Error](const std::string& Why) {
         if (Error) *Error = Why;
         return false;
     };
-    fs::path Target(FileName);
-    fs::path Folder = Target.has_parent_path() ? Target.parent_path() : fs::path(".");
-    std::string Pattern = (Folder / ("." + Target.filename().string() + ".XXXXXX")).string();
+    const fs::path Target = ResolveLinks(FileName);
+    const fs::path Folder = Target.has_parent_path() ? Target.parent_path() : fs::path(".");
+    const std::string Prefix = "." + Target.filename().string() + ".";
+    RemoveStaleTemporaries(Folder, Prefix);
+    std::string Pattern = (Folder / (Prefix + "XXXXXX")).string();
     std::vector<char> Temp(Pattern.begin(), Pattern.end());
     Temp.push_back('\0');
-    int Fd = mkstemp(Temp.data());
+    const int Fd = ::mkostemp(Temp.data(), O_CLOEXEC);
     if (Fd < 0) return Fail(std::strerror(errno));
+    // Held until the file is in place, so that another save does not take it for debris.
+    (void)::flock(Fd, LOCK_EX | LOCK_NB);
+    auto Abandon = [&](int Errno) {
+        ::close(Fd);
+        ::unlink(Temp.data());
+        return Fail(std::strerror(Errno));
+    };
     const char* P = Data.data();
     std::size_t Left = Data.size();
     while (Left > 0) {
         ssize_t N = ::write(Fd, P, Left);
         if (N < 0) {
             if (errno == EINTR) continue;
-            std::string Why = std::strerror(errno);
-            ::close(Fd);
-            ::unlink(Temp.data());
-            return Fail(Why);
+            return Abandon(errno);
         }
         P += N;
         Left -= static_cast<std::size_t>(N);
     }
-    if (::fsync(Fd) != 0 || ::close(Fd) != 0) {
-        std::string Why = std::strerror(errno);
-        ::unlink(Temp.data());
-        return Fail(Why);
-    }
+    if (::fsync(Fd) != 0) return Abandon(errno);
     // Keep the permissions of the file being replaced.
     std::error_code Ec;
     if (fs::exists(Target, Ec))
         fs::permissions(Temp.data(), fs::status(Target, Ec).permissions(), Ec);
     else
         fs::permissions(Temp.data(), fs::perms::owner_read | fs::perms::owner_write, Ec);
-    if (std::rename(Temp.data(), FileName.c_str()) != 0) {
-        std::string Why = std::strerror(errno);
-        ::unlink(Temp.data());
-        return Fail(Why);
+    if (std::rename(Temp.data(), Target.c_str()) != 0) return Abandon(errno);
+    if (::close(Fd) != 0) return Fail(std::strerror(errno));
+    // The rename itself reaches the disk with the folder.
+    if (const int Dir = ::open(Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); Dir >= 0) {
+        (void)::fsync(Dir);
+        ::close(Dir);
     }
     return true;
 }

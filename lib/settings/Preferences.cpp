@@ -6,9 +6,12 @@
 #include "foundation/DateTexts.h"
 #include "foundation/TextUtils.h"
 #include "platform/Folders.h"
+#include "settings/PreferenceTable.h"
 #include "settings/StoreCtrl.h"
 
 #include <filesystem>
+#include <type_traits>
+#include <variant>
 
 namespace zarn {
 
@@ -24,6 +27,66 @@ TZarnDateTime ReadCompactDate(const std::string& Text) {
             return Date;
     }
     return ReadDate(Text, TZarnYearImplied::yiCutOff);
+}
+
+void SelectSection(TZarnStoreCtrl& S, const char* Section) {
+    if (S.GetIniSection() != Section) S.SetIniSection(Section);
+}
+
+// The stored value, or Current when the key is absent or unreadable.
+template <class X> X ReadValue(TZarnStoreCtrl& S, const TZarnPref<X>& R, const X& Current) {
+    if constexpr (std::is_same_v<X, int>)
+        return S.ReadInteger(R.Key, Current);
+    else if constexpr (std::is_same_v<X, bool>)
+        return S.ReadBoolean(R.Key, Current);
+    else if constexpr (std::is_same_v<X, std::string>)
+        return S.ReadString(R.Key, Current);
+    else if constexpr (std::is_same_v<X, double>) {
+        if (R.Form == TZarnPrefForm::pfCompactDate) {
+            const std::string Text = S.ReadString(R.Key, "");
+            return Text.empty() ? Current : ReadCompactDate(Text);
+        }
+        return S.ReadDouble(R.Key, Current);
+    } else if constexpr (std::is_same_v<X, Extended>)
+        return S.ReadExtended(R.Key, Current);
+    else {
+        // A choice is checked as the integer it is stored as: a cast first would wrap 256 to 0.
+        using U = std::underlying_type_t<X>;
+        const int N = S.ReadInteger(R.Key, static_cast<int>(Current));
+        if (N < static_cast<int>(static_cast<U>(R.Min)) ||
+            N > static_cast<int>(static_cast<U>(R.Max)))
+            return R.Default;
+        return static_cast<X>(N);
+    }
+}
+
+template <class X> void LoadRow(TZarnStoreCtrl& S, const TZarnPref<X>& R, TZarnPrefTargets& T) {
+    SelectSection(S, R.Section);
+    X Value = ReadValue(S, R, R.AbsentGivesDefault ? R.Default : R.Value(T));
+    if (!R.InRange(Value)) Value = R.Default;
+    R.Assign(T, Value);
+}
+
+template <class X>
+void SaveRow(TZarnStoreCtrl& S, const TZarnPref<X>& R, const TZarnPrefTargets& T) {
+    if (!R.Saved) return;
+    SelectSection(S, R.Section);
+    const X Value = R.Value(T);
+    if constexpr (std::is_same_v<X, int>)
+        S.WriteInteger(R.Key, Value);
+    else if constexpr (std::is_same_v<X, bool>)
+        S.WriteBoolean(R.Key, Value);
+    else if constexpr (std::is_same_v<X, std::string>)
+        S.WriteString(R.Key, Value);
+    else if constexpr (std::is_same_v<X, double>) {
+        if (R.Form == TZarnPrefForm::pfCompactDate)
+            S.WriteString(R.Key, CompactDateText(Value, false));
+        else
+            S.WriteDouble(R.Key, Value, R.Decimals);
+    } else if constexpr (std::is_same_v<X, Extended>)
+        S.WriteExtended(R.Key, Value, R.Decimals);
+    else
+        S.WriteInteger(R.Key, static_cast<int>(static_cast<std::underlying_type_t<X>>(Value)));
 }
 
 } // namespace
@@ -47,6 +110,13 @@ TZarnSettingsLocation SettingsLocation(bool CreateFolder) {
     return L;
 }
 
+void UseSettingsFile(TZarnStoreCtrl& Store, const std::string& File) {
+    Store.SetStorageType(TZarnStorageType::stBufferedIniFile);
+    Store.SetStoreValue(false);
+    Store.SetExpandFileName(false);
+    Store.SetIniFile(File);
+}
+
 TZarnPreferences::TZarnPreferences(TZarnStoreCtrl& Store, TZarnUnitConversion& Converter,
                                    TZarnFormatter& Formatter, TZarnCalculator& Calculator,
                                    IZarnPasswordVault* Vault)
@@ -66,122 +136,22 @@ bool TZarnPreferences::PasswordPersistent() const {
 }
 
 void TZarnPreferences::LoadPreferences() {
-    TZarnStoreCtrl& S = FStore;
-    TZarnPrefValues& V = Values;
-    TZarnFloatSection& F = *FFormatter.GetFloatSettings();
-    S.SetIniSection("Defaults");
-
-    V.Language = S.ReadInteger("Language", V.Language);
-    V.HintState = S.ReadInteger("Hint State", V.HintState);
-    V.ModulesCollapsed = S.ReadBoolean("Modules Collapsed", V.ModulesCollapsed);
-    V.HideMCM = S.ReadBoolean("Hide MCM", V.HideMCM);
-    V.ShowAbbrev = S.ReadBoolean("Show Abbrev", V.ShowAbbrev);
-    V.WindowState = S.ReadInteger("Window State", V.WindowState);
-    V.WindowLeft = S.ReadInteger("Window Left", V.WindowLeft);
-    V.WindowTop = S.ReadInteger("Window Top", V.WindowTop);
-    V.WindowWidth = S.ReadInteger("Window Width", V.WindowWidth);
-    V.WindowHeight = S.ReadInteger("Window Height", V.WindowHeight);
-    V.WindowStyle = S.ReadInteger("Window Style", V.WindowStyle);
-    V.Font = S.ReadString("Font", V.Font);
-    V.FontSize = S.ReadInteger("FontSize", V.FontSize);
-    V.NavBarSplitter = S.ReadInteger("NavBar Splitter", V.NavBarSplitter);
-    V.ReadOnlyColor = S.ReadInteger("Read Only Color", V.ReadOnlyColor);
-    V.OnFocusColor = S.ReadInteger("On Focus Color", V.OnFocusColor);
-    V.HotColor = S.ReadInteger("Hot Color", V.HotColor);
-    V.MeasurementsIndex = S.ReadInteger("Measurements Index", V.MeasurementsIndex);
-    V.FromListIndex = S.ReadInteger("From List Index", V.FromListIndex);
-    V.ToListIndex = S.ReadInteger("To List Index", V.ToListIndex);
-    F.SetTrimTrailingZeroes(S.ReadBoolean("Trim Trailing Zeroes", F.GetTrimTrailingZeroes()));
-    F.SetLeadingZeroes(S.ReadBoolean("Leading Zeroes", F.GetLeadingZeroes()));
-    F.SetShowThousands(S.ReadBoolean("Show Thousands", F.GetShowThousands()));
-    F.SetLakhFormatting(S.ReadBoolean("Lakh Formatting", F.GetLakhFormatting()));
-    F.SetDecimalPlaces(S.ReadInteger("Decimal Places", F.GetDecimalPlaces()));
-    FCalculator.SetDecimalPlaces(static_cast<std::uint8_t>(F.GetDecimalPlaces()));
-    FCalculator.SetRadians(S.ReadBoolean("Radians", true));
-    FCalculator.SetMemory(S.ReadExtended("Memory", FCalculator.GetMemory()));
-    FCalculator.SetPrefixFunctions(S.ReadBoolean("Prefix Functions", true));
-    FCalculator.SetPrecedence(S.ReadBoolean("Precedence", true));
-    F.SetSciMax(S.ReadDouble("SciMax", F.GetSciMax()));
-    F.SetSciMin(S.ReadDouble("SciMin", F.GetSciMin()));
-    V.PrinterFont = S.ReadString("Printer Font", V.PrinterFont);
-    V.PrinterFontSize = S.ReadInteger("Printer FontSize", V.PrinterFontSize);
-    V.MarginTop = S.ReadInteger("Margin Top", V.MarginTop);
-    V.MarginBottom = S.ReadInteger("Margin Bottom", V.MarginBottom);
-    V.MarginLeft = S.ReadInteger("Margin Left", V.MarginLeft);
-    V.HideLog = S.ReadBoolean("Hide Log", V.HideLog);
-    V.UpdateCheck = S.ReadBoolean("Update Check", V.UpdateCheck);
-    V.LastUpdate =
-        ReadCompactDate(S.ReadString("Last Update", CompactDateText(V.LastUpdate, false)));
-    V.BrowserDefault = S.ReadBoolean("Browser Default", V.BrowserDefault);
-    V.UseProxy = S.ReadBoolean("UseProxy", V.UseProxy);
-    V.ProxyName = S.ReadString("Proxy Name", V.ProxyName);
-    V.ProxyUser = S.ReadString("Proxy User", V.ProxyUser);
-    // Older versions kept the password scrambled in the file; move it to the vault. The key
-    // is written empty at the next save.
-    ScrambleKey = S.ReadString("Password Key", ScrambleKey);
-    std::string Legacy = S.ReadString("Proxy Password", "");
-    if (!Legacy.empty()) FVault->Store(Scramble(Legacy, ScrambleKey));
-    V.ProxyPort = S.ReadInteger("Proxy Port", V.ProxyPort);
-    V.UpdateURL = S.ReadString("Update URL", V.UpdateURL);
-    S.ReadCustomColors();
+    TZarnPrefTargets Targets{Values, *FFormatter.GetFloatSettings(), FCalculator, *FVault,
+                             ScrambleKey};
+    for (const TZarnPrefRow& Row : PreferenceTable())
+        std::visit([&](const auto& R) { LoadRow(FStore, R, Targets); }, Row);
+    FStore.ReadCustomColors();
     LoadHiddenUnits();
 }
 
 bool TZarnPreferences::SavePreferences() {
-    TZarnStoreCtrl& S = FStore;
-    const TZarnPrefValues& V = Values;
-    const TZarnFloatSection& F = *FFormatter.GetFloatSettings();
-    S.SetIniSection("Defaults");
-
-    S.WriteInteger("Language", V.Language);
-    S.WriteInteger("Hint State", V.HintState);
-    S.WriteBoolean("Modules Collapsed", V.ModulesCollapsed);
-    S.WriteBoolean("Hide MCM", V.HideMCM);
-    S.WriteBoolean("Show Abbrev", V.ShowAbbrev);
-    S.WriteInteger("Window State", V.WindowState);
-    S.WriteInteger("Window Left", V.WindowLeft);
-    S.WriteInteger("Window Top", V.WindowTop);
-    S.WriteInteger("Window Width", V.WindowWidth);
-    S.WriteInteger("Window Height", V.WindowHeight);
-    S.WriteInteger("Window Style", V.WindowStyle);
-    S.WriteString("Font", V.Font);
-    S.WriteInteger("FontSize", V.FontSize);
-    S.WriteInteger("NavBar Splitter", V.NavBarSplitter);
-    S.WriteInteger("Read Only Color", V.ReadOnlyColor);
-    S.WriteInteger("On Focus Color", V.OnFocusColor);
-    S.WriteInteger("Hot Color", V.HotColor);
-    S.WriteInteger("Measurements Index", V.MeasurementsIndex);
-    S.WriteInteger("From List Index", V.FromListIndex);
-    S.WriteInteger("To List Index", V.ToListIndex);
-    S.WriteInteger("Decimal Places", F.GetDecimalPlaces());
-    S.WriteBoolean("Trim Trailing Zeroes", F.GetTrimTrailingZeroes());
-    S.WriteBoolean("Leading Zeroes", F.GetLeadingZeroes());
-    S.WriteBoolean("Show Thousands", F.GetShowThousands());
-    S.WriteBoolean("Lakh Formatting", F.GetLakhFormatting());
-    S.WriteBoolean("Radians", FCalculator.GetRadians());
-    S.WriteExtended("Memory", FCalculator.GetMemory(), 18);
-    S.WriteBoolean("Prefix Functions", FCalculator.GetPrefixFunctions());
-    S.WriteBoolean("Precedence", FCalculator.GetPrecedence());
-    S.WriteDouble("SciMax", F.GetSciMax(), 15);
-    S.WriteDouble("SciMin", F.GetSciMin(), 15);
-    S.WriteString("Printer Font", V.PrinterFont);
-    S.WriteInteger("Printer FontSize", V.PrinterFontSize);
-    S.WriteInteger("Margin Top", V.MarginTop);
-    S.WriteInteger("Margin Bottom", V.MarginBottom);
-    S.WriteInteger("Margin Left", V.MarginLeft);
-    S.WriteBoolean("Hide Log", V.HideLog);
-    S.WriteBoolean("Update Check", V.UpdateCheck);
-    S.WriteString("Last Update", CompactDateText(V.LastUpdate, false));
-    S.WriteBoolean("Browser Default", V.BrowserDefault);
-    S.WriteBoolean("UseProxy", V.UseProxy);
-    S.WriteString("Proxy Name", V.ProxyName);
-    S.WriteString("Proxy User", V.ProxyUser);
-    S.WriteString("Proxy Password", ""); // the password lives in the vault
-    S.WriteInteger("Proxy Port", V.ProxyPort);
-    S.WriteString("Update URL", V.UpdateURL);
-    S.WriteCustomColors();
+    TZarnPrefTargets Targets{Values, *FFormatter.GetFloatSettings(), FCalculator, *FVault,
+                             ScrambleKey};
+    for (const TZarnPrefRow& Row : PreferenceTable())
+        std::visit([&](const auto& R) { SaveRow(FStore, R, Targets); }, Row);
+    FStore.WriteCustomColors();
     SaveHiddenUnits();
-    return S.ForceCloseStorage();
+    return FStore.ForceCloseStorage();
 }
 
 void TZarnPreferences::LoadHiddenUnits() {

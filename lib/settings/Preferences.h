@@ -1,8 +1,11 @@
 #pragma once
-// The application's preferences: every key of the settings file with its default, and the
-// loading and saving that move them between the file and the shared components.
+// The application's preferences: the values that live outside the shared components, and the
+// loading and saving that move every key of the preference table (PreferenceTable.h) between
+// the file and their owners.
+#include "foundation/TextTable.h"
 #include "settings/PasswordVault.h"
 
+#include <cstdint>
 #include <string>
 
 namespace zarn {
@@ -12,42 +15,50 @@ class TZarnUnitConversion;
 class TZarnFormatter;
 class TZarnCalculator;
 
-// The preference variables that live outside the shared components.
+enum class TZarnHintState : std::uint8_t { hsOff, hsOn };
+enum class TZarnWindowState : std::uint8_t { wsNormal, wsMinimized, wsMaximized };
+
+// The preference variables that live outside the shared components. A new object holds the
+// defaults of the preference table, which has a row for every field.
 struct TZarnPrefValues {
-    int Language = 0;
-    int HintState = 1;
-    bool ModulesCollapsed = false;
-    bool HideMCM = false;
-    bool ShowAbbrev = true;
-    int WindowState = 0;
-    int WindowLeft = 0;
-    int WindowTop = 0;
-    int WindowWidth = 0;
-    int WindowHeight = 0;
-    int WindowStyle = 0;
-    std::string Font = "Segoe UI";
-    int FontSize = 9;
-    int NavBarSplitter = 4;
-    int ReadOnlyColor = 16777200; // colour values: blue in the high byte, red in the low
-    int OnFocusColor = 14745599;
-    int HotColor = 13959039;
-    int MeasurementsIndex = 0;
-    int FromListIndex = 0;
-    int ToListIndex = 0;
-    std::string PrinterFont = "Courier New";
-    int PrinterFontSize = 10;
-    int MarginTop = 50;
-    int MarginBottom = 50;
-    int MarginLeft = 50;
-    bool HideLog = false;
-    bool UpdateCheck = false;
-    double LastUpdate = 0; // date serial (days since 1899-12-30); 0 = never
-    bool BrowserDefault = true;
-    bool UseProxy = false;
+    TZarnPrefValues();
+
+    TZarnLanguage Language{};
+    TZarnHintState HintState{};
+    bool ModulesCollapsed{};
+    bool HideMCM{};
+    bool ShowAbbrev{};
+    TZarnWindowState WindowState{};
+    int WindowLeft{};
+    int WindowTop{};
+    int WindowWidth{}; // 0: the designed size
+    int WindowHeight{};
+    int WindowStyle{};
+    std::string Font;
+    int FontSize{};
+    int NavBarSplitter{};
+    int ReadOnlyColor{}; // colour values: blue in the high byte, red in the low
+    int OnFocusColor{};
+    int HotColor{};
+    int MeasurementsIndex{};
+    int FromListIndex{};
+    int ToListIndex{};
+    std::string PrinterFont;
+    int PrinterFontSize{};
+    int MarginTop{};
+    int MarginBottom{};
+    int MarginLeft{};
+    bool HideLog{};
+    bool UpdateCheck{};
+    double LastUpdate{}; // date serial (days since 1899-12-30); 0 = never
+    bool BrowserDefault{};
+    bool UseProxy{};
     std::string ProxyName;
     std::string ProxyUser;
-    int ProxyPort = 8080;
+    int ProxyPort{};
     std::string UpdateURL; // the version file of the update check; empty = none
+
+    bool HintsShown() const { return HintState == TZarnHintState::hsOn; }
 
     bool operator==(const TZarnPrefValues&) const = default;
 };
@@ -60,6 +71,10 @@ struct TZarnSettingsLocation {
     std::string File;
 };
 TZarnSettingsLocation SettingsLocation(bool CreateFolder = true);
+
+// Sets a store up as the application keeps its settings: a buffered INI file at File, the
+// name taken as it stands (backslashes and "%" in the folder are part of it).
+void UseSettingsFile(TZarnStoreCtrl& Store, const std::string& File);
 
 class TZarnPreferences {
 public:
@@ -77,9 +92,11 @@ public:
     bool SetProxyPassword(const std::string& Password);
     bool PasswordPersistent() const;
 
+    // Values outside a preference's range are replaced by its default; an absent or
+    // unreadable key leaves the current value.
     void LoadPreferences();
     // False when the file could not be written; the reason is in the store's LastError().
-    bool SavePreferences();
+    [[nodiscard]] bool SavePreferences();
     void LoadHiddenUnits();
     void SaveHiddenUnits();
 

@@ -1,6 +1,7 @@
 #include "settings/StoreCtrl.h"
 
 #include "formatting/NumberText.h"
+#include "foundation/MathTools.h"
 #include "platform/Folders.h"
 #include "platform/FormatRecord.h"
 #include "settings/IniFile.h"
@@ -73,6 +74,27 @@ bool ParseStoredInteger(std::string S, int& Value) {
     return true;
 }
 
+// Fixed-point text with DP decimals; a value that text would not give back (one too small for
+// DP decimals, such as 1e-20, which reads back as 0) is written in exponent form instead, with
+// 15 (18) significant digits.
+std::string StoredNumberText(double Value, int DP) {
+    const TFormatSettings& FS = SystemFormatSettings();
+    std::string Text = FloatToFixedStr(FS, Value, DP, false, false, false, true);
+    double Back = 0;
+    if (Value == 0 || (StrToFloatLenient(FS, Text, Back) && SameFloat(true, Back, Value)))
+        return Text;
+    return FloatToExpStr(FS, Value, 14, false, false, true);
+}
+
+std::string StoredNumberText(Extended Value, int DP) {
+    const TFormatSettings& FS = SystemFormatSettings();
+    std::string Text = FloatToFixedStr(FS, Value, DP, false, false, false, true);
+    Extended Back = 0;
+    if (Value == 0 || (StrToFloatLenient(FS, Text, Back) && SameFloat(true, Back, Value)))
+        return Text;
+    return FloatToExpStr(FS, Value, 17, false, false, true);
+}
+
 } // namespace
 
 TZarnStoreCtrl::TZarnStoreCtrl() = default;
@@ -81,7 +103,8 @@ TZarnStoreCtrl::~TZarnStoreCtrl() {
     NotifyRemoval();
     NotifyDestroyed();
     FCustomColors.clear();
-    ForceCloseStorage();
+    // Nobody is left to tell of a failure here: the application saves, and reports, before.
+    (void)ForceCloseStorage();
 }
 
 std::string TZarnStoreCtrl::ExpandFolderTokens(const std::string& FileName) {
@@ -116,6 +139,7 @@ std::string TZarnStoreCtrl::ExpandUserName(const std::string& Text) {
 }
 
 std::string TZarnStoreCtrl::ExpandedIniFile() const {
+    if (!FExpandFileName) return FIniFile;
     std::string Name = ExpandUserName(ExpandFolderTokens(FIniFile));
     // Names are written with either separator; this system's is "/".
     std::replace(Name.begin(), Name.end(), '\\', '/');
@@ -124,13 +148,14 @@ std::string TZarnStoreCtrl::ExpandedIniFile() const {
 
 void TZarnStoreCtrl::SetStorageType(TZarnStorageType Value) {
     if (Value == FStorageType) return;
-    if (FOpened || FIni) ForceCloseStorage();
+    // A setter cannot fail; a failed write leaves its reason in LastError().
+    if (FOpened || FIni) (void)ForceCloseStorage();
     FStorageType = Value;
 }
 
 void TZarnStoreCtrl::SetRegPath(const std::string& Value) {
     if (Value == FRegistryPath) return;
-    if (FOpened && FStorageType == TZarnStorageType::stRegistry) ForceCloseStorage();
+    if (FOpened && FStorageType == TZarnStorageType::stRegistry) (void)ForceCloseStorage();
     FRegistryPath = Value;
 }
 
@@ -141,8 +166,14 @@ void TZarnStoreCtrl::SetRegSection(const std::string& Value) {
 
 void TZarnStoreCtrl::SetIniFile(const std::string& Value) {
     if (Value == FIniFile) return;
-    if ((FOpened || FIni) && UsesIni()) ForceCloseStorage();
+    if ((FOpened || FIni) && UsesIni()) (void)ForceCloseStorage(); // reason in LastError()
     FIniFile = Value;
+}
+
+void TZarnStoreCtrl::SetExpandFileName(bool Value) {
+    if (Value == FExpandFileName) return;
+    if ((FOpened || FIni) && UsesIni()) (void)ForceCloseStorage(); // as a new IniFile does
+    FExpandFileName = Value;
 }
 
 void TZarnStoreCtrl::SetIniSection(const std::string& Value) {
@@ -188,13 +219,33 @@ void TZarnStoreCtrl::CloseStorage() {
 
 bool TZarnStoreCtrl::ForceCloseStorage() {
     bool Ok = true;
-    if (FIni && FIni->Buffered() && FIni->Dirty()) {
+    // An unbuffered file is dirty only when its last write failed: this retries it.
+    if (FIni && FIni->Dirty()) {
         FLastError.clear();
         Ok = FIni->Save(&FLastError);
     }
     FIni.reset();
     FOpened = false;
     return Ok;
+}
+
+std::string TZarnStoreCtrl::ReadProblem() {
+    if (!UsesIni() || !EnsureOpen()) return {};
+    return FIni->ReadProblem();
+}
+
+std::string TZarnStoreCtrl::BackupFileName() const {
+    return TZarnIniFile::BackupFileName(ExpandedIniFile());
+}
+
+bool TZarnStoreCtrl::BackupKept() const {
+    return FIni && FIni->BackupKept();
+}
+
+bool TZarnStoreCtrl::KeepBackup() {
+    if (!UsesIni() || !EnsureOpen()) return true;
+    FLastError.clear();
+    return FIni->KeepBackup(&FLastError);
 }
 
 bool TZarnStoreCtrl::EnsureOpen() {
@@ -245,13 +296,11 @@ long double TZarnStoreCtrl::ReadExtended(const std::string& Ident, long double D
 }
 
 void TZarnStoreCtrl::WriteDouble(const std::string& Ident, double Value, int DP) {
-    WriteString(Ident,
-                FloatToFixedStr(SystemFormatSettings(), Value, DP, false, false, false, true));
+    WriteString(Ident, StoredNumberText(Value, DP));
 }
 
 void TZarnStoreCtrl::WriteExtended(const std::string& Ident, long double Value, int DP) {
-    WriteString(Ident,
-                FloatToFixedStr(SystemFormatSettings(), Value, DP, false, false, false, true));
+    WriteString(Ident, StoredNumberText(static_cast<Extended>(Value), DP));
 }
 
 void TZarnStoreCtrl::ReadCustomColors() {

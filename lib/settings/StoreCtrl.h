@@ -26,6 +26,10 @@ public:
     void SetRegSection(const std::string& Value);
     const std::string& GetIniFile() const { return FIniFile; }
     void SetIniFile(const std::string& Value);
+    // False: IniFile is a path as it stands, without folder tokens, user name or separator
+    // change (for paths made by the program, which may hold "%" or "\\" in a folder name).
+    bool GetExpandFileName() const { return FExpandFileName; }
+    void SetExpandFileName(bool Value);
     const std::string& GetIniSection() const { return FIniSection; }
     void SetIniSection(const std::string& Value);
     bool GetStoreValue() const { return FStoreValue; }
@@ -40,10 +44,20 @@ public:
 
     void OpenStorage();
     void CloseStorage();
-    // Writes a buffered file and closes. False when the file could not be written; the
-    // reason is in LastError() and the previous file is left whole.
-    bool ForceCloseStorage();
+    // Writes what is not yet in the file and closes. False when the file could not be
+    // written; the reason is in LastError() and the previous file is left whole.
+    [[nodiscard]] bool ForceCloseStorage();
     const std::string& LastError() const { return FLastError; }
+
+    // What of the INI file could not be read when it was opened (empty when it was read whole
+    // or did not exist). Such a file is copied to BackupFileName() before it is first written
+    // over; KeepBackup makes that copy at once (false, with the reason in LastError(), when it
+    // cannot be made).
+    std::string ReadProblem();
+    std::string BackupFileName() const;
+    [[nodiscard]] bool KeepBackup();
+    // True once the open file has been copied to BackupFileName().
+    bool BackupKept() const;
 
     std::string ReadString(const std::string& Ident, const std::string& Default);
     void WriteString(const std::string& Ident, const std::string& Value);
@@ -76,6 +90,7 @@ private:
     std::string FRegistrySection = "Defaults";
     std::string FIniFile = "%AppDir%\\tarndevlib.ini";
     std::string FIniSection = "Defaults";
+    bool FExpandFileName = true;
     std::unique_ptr<TZarnIniFile> FIni;
     bool FOpened = false;
     std::string FSection;

@@ -114,14 +114,14 @@ TEST_F(HiddenFormTest, SelectAllThenClearAllThenEscLeavesEveryUnitShown) {
 TEST_F(HiddenFormTest, HintsFollowTheHintSwitchAndTheWindowTakesThePreferenceFont) {
     DM->Prefs().Font = "DejaVu Serif";
     DM->Prefs().FontSize = 13;
-    for (const int HintState : {1, 0}) {
+    for (const TZarnHintState HintState : {TZarnHintState::hsOn, TZarnHintState::hsOff}) {
         DM->Prefs().HintState = HintState;
         THiddenForm Form(*DM, TZarnMeasurement::ectDistance);
         const QList<QToolButton*> Buttons = Form.findChildren<QToolButton*>();
         ASSERT_FALSE(Buttons.isEmpty());
         for (QToolButton* Btn : Buttons) {
             const QString Hint = Btn->property("zarnHint").toString();
-            EXPECT_EQ(Btn->toolTip(), HintState != 0 ? Hint : QString())
+            EXPECT_EQ(Btn->toolTip(), HintState == TZarnHintState::hsOn ? Hint : QString())
                 << Btn->text().toStdString();
         }
         EXPECT_EQ(Form.font().family(), QStringLiteral("DejaVu Serif"));

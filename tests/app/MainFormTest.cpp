@@ -7,9 +7,11 @@
 
 #include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStandardItemModel>
@@ -73,6 +75,9 @@ TEST_F(MainFormTest, ClickingAMeasurementLoadsItsUnits) {
 
 TEST_F(MainFormTest, RestartRestoresMeasurementRowsBoundsAndDecimals) {
     int DistanceRow = -1;
+    // Bounds that fit the screen (the offscreen one is narrow) come back as they were.
+    const QRect Area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect Bounds(Area.left(), Area.top() + 50, 800, 600);
     {
         TMainForm Form(*DM);
         Start(Form);
@@ -82,7 +87,7 @@ TEST_F(MainFormTest, RestartRestoresMeasurementRowsBoundsAndDecimals) {
         Form.Conversions()->SelectRow(true, 5);
         Form.Conversions()->SelectRow(false, 7);
         Form.Conversions()->SetDecimals(2);
-        Form.setGeometry(40, 50, 900, 600);
+        Form.setGeometry(Bounds);
         Form.close();
     }
     ASSERT_TRUE(QFile::exists(DM->SettingsFile()));
@@ -94,14 +99,14 @@ TEST_F(MainFormTest, RestartRestoresMeasurementRowsBoundsAndDecimals) {
     EXPECT_EQ(Form.Conversions()->SelectedRow(true), 5);
     EXPECT_EQ(Form.Conversions()->SelectedRow(false), 7);
     EXPECT_EQ(Form.Conversions()->Ui.DecimalPlacesSE->value(), 2);
-    EXPECT_EQ(Form.geometry(), QRect(40, 50, 900, 600));
+    EXPECT_EQ(Form.geometry(), Bounds);
 }
 
 TEST_F(MainFormTest, OutOfRangeStoredPositionsFallBackToFirstEntry) {
     DM->Prefs().MeasurementsIndex = 99;
     DM->Prefs().FromListIndex = 5000;
     DM->Prefs().ToListIndex = -3;
-    DM->Preferences.SavePreferences();
+    ASSERT_TRUE(DM->Preferences.SavePreferences());
     DM = std::make_unique<TGeneralDM>();
     TMainForm Form(*DM);
     Start(Form);
@@ -123,7 +128,7 @@ TEST_F(MainFormTest, LanguageSwitchRenamesUnitsAndCaptionKeepingPosition) {
     ASSERT_GE(Metres, 0);
     Conv->SelectRow(true, Metres);
 
-    DM->Prefs().Language = 1;
+    DM->Prefs().Language = TZarnLanguage::elEnglishUS;
     Form.UpdateLanguage();
     EXPECT_TRUE(Form.windowTitle().endsWith(QStringLiteral("English (US)")));
     EXPECT_EQ(Form.MeasurementRow(), Row);
@@ -135,7 +140,7 @@ TEST_F(MainFormTest, LanguageSwitchRenamesUnitsAndCaptionKeepingPosition) {
     EXPECT_TRUE(Names.contains(QStringLiteral("Meters")));
     EXPECT_FALSE(Names.contains(QStringLiteral("Metres")));
 
-    DM->Prefs().Language = 0;
+    DM->Prefs().Language = TZarnLanguage::elEnglishInt;
     Form.UpdateLanguage();
     EXPECT_TRUE(Form.windowTitle().endsWith(QStringLiteral("English (International)")));
 }

@@ -131,7 +131,7 @@ TEST_F(PrefFormsTest, ChecksChangeTheirComponentsAtOnce) {
     W.PrefixFnCB->setChecked(!DM->ZarnCalculator.GetPrefixFunctions());
     EXPECT_EQ(DM->ZarnCalculator.GetPrefixFunctions(), W.PrefixFnCB->isChecked());
     W.ShowHintCB->setChecked(false);
-    EXPECT_EQ(DM->Prefs().HintState, 0);
+    EXPECT_EQ(DM->Prefs().HintState, TZarnHintState::hsOff);
     EXPECT_TRUE(W.TrimTrailingCB->toolTip().isEmpty());
     W.ShowHintCB->setChecked(true);
     EXPECT_TRUE(W.TrimTrailingCB->toolTip().contains(QStringLiteral("floating decimal point")));
@@ -145,7 +145,7 @@ TEST_F(PrefFormsTest, FontChangeReachesEveryWindowAndRestoreBringsBackTheSavedFo
     auto& Printing = Show<TPrefPrintingForm>(TAppModule::modPrefPrinting);
     Main->DisplayForm(TAppModule::modPrefUI);
     const QString Saved = QStr(DM->Prefs().Font);
-    DM->Preferences.SavePreferences();
+    ASSERT_TRUE(DM->Preferences.SavePreferences());
     // A size change keeps the font name even when the machine lacks that font.
     Form.Widgets().DefSizeSE->setValue(11);
     EXPECT_EQ(QStr(DM->Prefs().Font), Saved);
@@ -175,9 +175,9 @@ TEST_F(PrefFormsTest, UIFactoryRestoresItsSettingsButNotDecimalsRadiansOrHintSwi
     TZarnPrefValues& P = DM->Prefs();
     F.SetDecimalPlaces(7);
     DM->ZarnCalculator.SetRadians(false);
-    P.HintState = 0;
+    P.HintState = TZarnHintState::hsOff;
     P.WindowStyle = 12;
-    P.Language = 1;
+    P.Language = TZarnLanguage::elEnglishUS;
     P.Font = "Other";
     P.FontSize = 15;
     P.ReadOnlyColor = 1;
@@ -193,7 +193,7 @@ TEST_F(PrefFormsTest, UIFactoryRestoresItsSettingsButNotDecimalsRadiansOrHintSwi
     DM->ZarnCalculator.SetPrefixFunctions(false);
     QTest::keyClick(Form.FactoryBtn(), Qt::Key_Space);
     EXPECT_EQ(P.WindowStyle, 0);
-    EXPECT_EQ(P.Language, 0);
+    EXPECT_EQ(P.Language, TZarnLanguage::elEnglishInt);
     EXPECT_EQ(P.Font, "Segoe UI");
     EXPECT_EQ(P.FontSize, 9);
     EXPECT_EQ(P.ReadOnlyColor, 16777200);
@@ -210,7 +210,7 @@ TEST_F(PrefFormsTest, UIFactoryRestoresItsSettingsButNotDecimalsRadiansOrHintSwi
     // Left alone.
     EXPECT_EQ(F.GetDecimalPlaces(), 7);
     EXPECT_FALSE(DM->ZarnCalculator.GetRadians());
-    EXPECT_EQ(P.HintState, 0);
+    EXPECT_EQ(P.HintState, TZarnHintState::hsOff);
     // The controls show the factory values.
     EXPECT_EQ(Form.Widgets().StyleGroup->checkedId(), 0);
     EXPECT_EQ(Form.Widgets().ThousandsGroup->checkedId(), 1);
@@ -241,7 +241,7 @@ TEST_F(PrefFormsTest, LanguageChangesColourSpellingAndTheCaption) {
     auto& Form = Show<TPrefUIForm>(TAppModule::modPrefUI);
     EXPECT_EQ(Form.Widgets().ROLbl->text(), QStringLiteral("Read Only Colour"));
     QTest::mouseClick(Form.Widgets().LanguageGroup->button(1), Qt::LeftButton);
-    EXPECT_EQ(DM->Prefs().Language, 1);
+    EXPECT_EQ(DM->Prefs().Language, TZarnLanguage::elEnglishUS);
     EXPECT_EQ(Form.Widgets().ROLbl->text(), QStringLiteral("Read Only Color"));
     EXPECT_EQ(Form.Widgets().HotLbl->text(), QStringLiteral("Hot Color"));
     EXPECT_EQ(Form.Widgets().PickFocusColourBtn->toolTip(),
@@ -282,7 +282,7 @@ TEST(StylesTest, FourteenDistinctSchemesAndOutOfRangeGivesTheDefault) {
 
 TEST_F(PrefFormsTest, StartupAppliesTheSavedStyle) {
     DM->Prefs().WindowStyle = 11;
-    DM->Preferences.SavePreferences();
+    ASSERT_TRUE(DM->Preferences.SavePreferences());
     Main.reset();
     DM = std::make_unique<TGeneralDM>();
     Main = std::make_unique<TMainForm>(*DM);
@@ -296,7 +296,7 @@ TEST_F(PrefFormsTest, PrintingFactoryAndRestore) {
     auto& Form = Show<TPrefPrintingForm>(TAppModule::modPrefPrinting);
     const auto& W = Form.Widgets();
     W.MarginLeft->setValue(33);
-    DM->Preferences.SavePreferences();
+    ASSERT_TRUE(DM->Preferences.SavePreferences());
     W.MarginLeft->setValue(12);
     W.PrinterFontSizeSE->setValue(20);
     EXPECT_EQ(DM->Prefs().MarginLeft, 12);
@@ -355,7 +355,7 @@ TEST_F(PrefFormsTest, ProxyFieldsGoToPreferencesAndThePasswordToTheVault) {
     EXPECT_EQ(DM->Prefs().ProxyUser, "me");
     EXPECT_EQ(DM->Prefs().ProxyPort, 3128);
     EXPECT_EQ(DM->Preferences.ProxyPassword(), "pa55");
-    DM->Preferences.SavePreferences();
+    ASSERT_TRUE(DM->Preferences.SavePreferences());
     QFile File(DM->SettingsFile());
     ASSERT_TRUE(File.open(QIODevice::ReadOnly));
     EXPECT_FALSE(File.readAll().contains("pa55"));

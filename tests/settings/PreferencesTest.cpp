@@ -6,6 +6,7 @@
 #include "foundation/TextUtils.h"
 #include "platform/Folders.h"
 #include "platform/FormatRecord.h"
+#include "settings/PreferenceTable.h"
 #include "settings/StoreCtrl.h"
 
 #include <gtest/gtest.h>
@@ -149,12 +150,12 @@ TEST_F(PreferencesTest, FirstRunSavesEveryKeyAndAllFortyHiddenLists) {
 
 TEST_F(PreferencesTest, EveryPreferenceSurvivesTheFile) {
     TZarnPrefValues Changed;
-    Changed.Language = 1;
-    Changed.HintState = 0;
+    Changed.Language = TZarnLanguage::elEnglishUS;
+    Changed.HintState = TZarnHintState::hsOff;
     Changed.ModulesCollapsed = true;
     Changed.HideMCM = true;
     Changed.ShowAbbrev = false;
-    Changed.WindowState = 2;
+    Changed.WindowState = TZarnWindowState::wsMaximized;
     Changed.WindowLeft = -8;
     Changed.WindowTop = 12;
     Changed.WindowWidth = 1200;
@@ -299,4 +300,134 @@ TEST(SettingsLocation, FileIsUserConvCfgInTarnCalcsUnderTheConfigFolder) {
     EXPECT_EQ(L.File, ExecutableFolder() + "/tarn-conv.cfg");
 #endif
     fs::remove_all(Base);
+}
+
+TEST_F(PreferencesTest, FirstRunWritesTheFileOfEarlierVersionsByteForByte) {
+    Components C(File);
+    C.Prefs.LoadPreferences();
+    ASSERT_TRUE(C.Prefs.SavePreferences()) << C.Store.LastError();
+    std::ifstream In(KALVINOR_TEST_DATA "/settings/first-run.cfg", std::ios::binary);
+    std::ostringstream Golden;
+    Golden << In.rdbuf();
+    ASSERT_FALSE(Golden.str().empty());
+    EXPECT_EQ(ReadFile(), Golden.str());
+}
+
+TEST_F(PreferencesTest, OutOfRangeValuesAreNotTakenNorSavedBack) {
+    struct Case {
+        const char* Key;
+        const char* Stored;
+        const char* Saved; // what the next save writes
+    };
+    const Case Cases[] = {
+        {"Window Width", "-5", "0"},
+        {"Window Width", "2147483647", "0"},
+        {"Window Height", "40000", "0"},
+        {"Window Left", "99999", "0"},
+        {"Decimal Places", "999", "4"},
+        {"Decimal Places", "-1", "4"},
+        {"FontSize", "0", "9"},
+        {"FontSize", "10000", "9"},
+        {"Printer FontSize", "500", "10"},
+        {"Margin Top", "-50", "50"},
+        {"Language", "2", "0"},
+        {"Language", "256", "0"}, // not taken for 0 by a one-byte cast
+        {"Hint State", "-1", "1"},
+        {"Window State", "3", "0"},
+        {"Window Style", "14", "0"},
+        {"NavBar Splitter", "9", "4"},
+        {"Read Only Color", "-16777211", "16777200"},
+        {"Measurements Index", "40", "0"},
+        {"Proxy Port", "70000", "8080"},
+        {"SciMax", "-1", "1000000000"},
+        {"SciMin", "1e400", "0.0000001"},
+        {"Last Update", "99991232", "18991230"},
+    };
+    for (const Case& K : Cases) {
+        SCOPED_TRACE(std::string(K.Key) + " = " + K.Stored);
+        WriteFile(std::string("[Defaults]\n") + K.Key + "=" + K.Stored + "\n");
+        {
+            Components C(File);
+            C.Prefs.LoadPreferences();
+            EXPECT_EQ(C.Prefs.Values, TZarnPrefValues{});
+            EXPECT_EQ(C.Formatter.GetFloatSettings()->GetDecimalPlaces(), 4);
+            EXPECT_EQ(C.Calculator.GetDecimalPlaces(), 4);
+            ASSERT_TRUE(C.Prefs.SavePreferences());
+        }
+        TZarnStoreCtrl Check;
+        Check.SetIniFile(File);
+        EXPECT_EQ(Check.ReadString(K.Key, ""), K.Saved);
+    }
+}
+
+TEST_F(PreferencesTest, ValuesAtTheEdgesOfTheirRangesAreTaken) {
+    WriteFile("[Defaults]\nFontSize=32\nDecimal Places=15\nWindow Left=-200\nWindow Top=-32767\n"
+              "Printer FontSize=6\nLanguage=1\nHint State=0\nWindow State=1\nWindow Style=13\n"
+              "Read Only Color=16777215\nHot Color=0\nProxy Port=65535\nSciMin=0\n");
+    Components C(File);
+    C.Prefs.LoadPreferences();
+    const TZarnPrefValues& V = C.Prefs.Values;
+    EXPECT_EQ(V.FontSize, 32);
+    EXPECT_EQ(C.Formatter.GetFloatSettings()->GetDecimalPlaces(), 15);
+    EXPECT_EQ(V.WindowLeft, -200);
+    EXPECT_EQ(V.WindowTop, -32767);
+    EXPECT_EQ(V.PrinterFontSize, 6);
+    EXPECT_EQ(V.Language, TZarnLanguage::elEnglishUS);
+    EXPECT_FALSE(V.HintsShown());
+    EXPECT_EQ(V.WindowState, TZarnWindowState::wsMinimized);
+    EXPECT_EQ(V.WindowStyle, 13);
+    EXPECT_EQ(V.ReadOnlyColor, 0xFFFFFF);
+    EXPECT_EQ(V.HotColor, 0);
+    EXPECT_EQ(V.ProxyPort, 65535);
+    EXPECT_EQ(C.Formatter.GetFloatSettings()->GetSciMin(), 0);
+    // The preference windows offer the same ranges.
+    EXPECT_EQ(PreferenceRange(&TZarnPrefValues::FontSize).Min, 6);
+    EXPECT_EQ(PreferenceRange(&TZarnPrefValues::FontSize).Max, 32);
+}
+
+TEST_F(PreferencesTest, ValuesTooSmallForTheirDecimalsAreWrittenWithAnExponent) {
+    {
+        Components C(File);
+        C.Formatter.GetFloatSettings()->SetSciMin(1.25e-20);
+        C.Calculator.SetMemory(-3.5e-30L);
+        ASSERT_TRUE(C.Prefs.SavePreferences());
+    }
+    const std::string Text = ReadFile();
+    EXPECT_NE(Text.find("SciMin = 1.25E-20"), std::string::npos) << Text;
+    EXPECT_NE(Text.find("Memory = -3.5E-30"), std::string::npos) << Text;
+    Components D(File);
+    D.Prefs.LoadPreferences();
+    EXPECT_EQ(D.Formatter.GetFloatSettings()->GetSciMin(), 1.25e-20);
+    EXPECT_EQ(D.Calculator.GetMemory(), -3.5e-30L);
+}
+
+TEST_F(PreferencesTest, OneBadByteKeepsEveryOtherSettingAndTheHiddenUnits) {
+    {
+        Components C(File);
+        C.Prefs.Values.Font = "DejaVu Sans";
+        C.Prefs.Values.FontSize = 12;
+        C.Converter.ConversionClass(TZarnMeasurement::ectTemperature).SetHidden(2, true);
+        ASSERT_TRUE(C.Prefs.SavePreferences());
+    }
+    std::string Text = ReadFile();
+    const std::size_t At = Text.find("Hide MCM");
+    ASSERT_NE(At, std::string::npos);
+    Text.insert(At, std::string("Note = caf\xe9\0\n", 12)); // a Latin-1 byte and a NUL
+    WriteFile(Text);
+    {
+        Components C(File);
+        C.Prefs.LoadPreferences();
+        EXPECT_EQ(C.Prefs.Values.Font, "DejaVu Sans");
+        EXPECT_EQ(C.Prefs.Values.FontSize, 12);
+        EXPECT_EQ(
+            C.Converter.ConversionClass(TZarnMeasurement::ectTemperature).GetHiddenStatusAsStr(),
+            "00100000");
+        ASSERT_TRUE(C.Prefs.SavePreferences()) << C.Store.LastError();
+    }
+    std::ifstream Bak(File + ".bak", std::ios::binary);
+    std::ostringstream Kept;
+    Kept << Bak.rdbuf();
+    EXPECT_EQ(Kept.str(), Text);
+    EXPECT_NE(ReadFile().find("Temperature = 00100000"), std::string::npos);
+    EXPECT_NE(ReadFile().find("Font = DejaVu Sans"), std::string::npos);
 }
