@@ -25,9 +25,9 @@ QStringList CommentLines(const TPaperComments& Comments, TZarnDateTime Now) {
     QStringList Lines;
     if (Comments.UseTitle) Lines << Comments.Title;
     if (Comments.UseAuthor) Lines << Comments.Author;
-    if (Comments.TimeStampType == 1 || Comments.TimeStampType == 2) {
+    if (Comments.TimeStampType != TTimeStampType::tsNone) {
         QString Stamp = QStr(DateText(std::floor(Now), false, false));
-        if (Comments.TimeStampType == 2) {
+        if (Comments.TimeStampType == TTimeStampType::tsDateTime) {
             const std::int64_t Secs = TimeOfDayMSecs(Now) / 1000;
             const QString Sep = QStr(SystemFormatSettings().TimeSeparator);
             Stamp += QStringLiteral(" ") + QString::number(Secs / 3600) + Sep +
@@ -50,9 +50,7 @@ TCommentForm::TCommentForm(TGeneralDM& DM, const TPaperComments& Comments, QWidg
     Title->setText(Comments.Title);
     AuthorCB->setChecked(Comments.UseAuthor);
     Author->setText(Comments.Author);
-    const int Type =
-        Comments.TimeStampType >= 0 && Comments.TimeStampType <= 2 ? Comments.TimeStampType : 0;
-    TimeStampGroup->button(Type)->setChecked(true);
+    TimeStampGroup->button(static_cast<int>(Comments.TimeStampType))->setChecked(true);
     DividerCB->setChecked(Comments.UseDivider);
     UpdateEnabled();
     ApplyPreferences();
@@ -165,7 +163,7 @@ TPaperComments TCommentForm::Comments() const {
     C.Title = Title->text();
     C.UseAuthor = AuthorCB->isChecked();
     C.Author = Author->text();
-    C.TimeStampType = std::max(0, TimeStampGroup->checkedId());
+    C.TimeStampType = static_cast<TTimeStampType>(std::max(0, TimeStampGroup->checkedId()));
     C.UseDivider = DividerCB->isChecked();
     return C;
 }

@@ -14,13 +14,16 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
+// The time stamp a comment carries; the ordinal is the radio button's position.
+enum class TTimeStampType { tsNone, tsDate, tsDateTime };
+
 // The comment settings kept for the run of the application (never stored).
 struct TPaperComments {
     bool UseTitle = false;
     QString Title;
     bool UseAuthor = false;
     QString Author;
-    int TimeStampType = 0; // 0 none, 1 date only, 2 date and time
+    TTimeStampType TimeStampType = TTimeStampType::tsNone;
     bool UseDivider = false;
 };
 

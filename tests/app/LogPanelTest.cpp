@@ -260,15 +260,18 @@ TEST_F(LogPanelTest, CommentLinesFollowTheSettings) {
         TPaperComments C;
         QStringList Lines;
     };
+    constexpr TTimeStampType None = TTimeStampType::tsNone;
+    constexpr TTimeStampType DateOnly = TTimeStampType::tsDate;
+    constexpr TTimeStampType Full = TTimeStampType::tsDateTime;
     const TCase Cases[] = {
-        {{false, QStringLiteral("t"), false, QStringLiteral("me"), 0, true}, {Dashes}},
-        {{true, QString(), false, QStringLiteral("me"), 0, false}, {QString()}},
-        {{false, {}, false, {}, 2, false},
+        {{false, QStringLiteral("t"), false, QStringLiteral("me"), None, true}, {Dashes}},
+        {{true, QString(), false, QStringLiteral("me"), None, false}, {QString()}},
+        {{false, {}, false, {}, Full, false},
          {Date + QStringLiteral(" 9") + Sep + QStringLiteral("05") + Sep + QStringLiteral("03")}},
-        {{false, {}, false, {}, 1, false}, {Date}},
-        {{true, QStringLiteral("Trip"), true, QStringLiteral("Ann"), 1, true},
+        {{false, {}, false, {}, DateOnly, false}, {Date}},
+        {{true, QStringLiteral("Trip"), true, QStringLiteral("Ann"), DateOnly, true},
          {QStringLiteral("Trip"), QStringLiteral("Ann"), Date, Dashes}},
-        {{false, QStringLiteral("t"), false, QStringLiteral("me"), 0, false}, {}},
+        {{false, QStringLiteral("t"), false, QStringLiteral("me"), None, false}, {}},
     };
     for (const TCase& C : Cases)
         EXPECT_EQ(CommentLines(C.C, At), C.Lines) << C.Lines.join(QLatin1Char('|')).toStdString();
