@@ -286,9 +286,10 @@ void TMainForm::Startup() {
 void TMainForm::ReportUnreadSettings(const QString& Problem) {
     // The copy is made now, so that the message can say where it is.
     const bool Kept = FDM.StoreCtrl.KeepBackup();
-    QString Text = QStringLiteral("Some settings could not be read from ") +
-                   FDM.SettingsFile().toHtmlEscaped() + QStringLiteral(":<br>") +
-                   Problem.toHtmlEscaped() + QStringLiteral("<br>They are back at their defaults.");
+    QString Text = QStringLiteral("The settings file ") + FDM.SettingsFile().toHtmlEscaped() +
+                   QStringLiteral(" could not be read as it is:<br>") + Problem.toHtmlEscaped() +
+                   QStringLiteral("<br>Settings that could not be read are back at their "
+                                  "defaults.");
     if (!Kept)
         Text += QStringLiteral("<br>The file could not be kept as it was, so it is not written "
                                "over:<br>") +
