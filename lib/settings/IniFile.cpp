@@ -101,16 +101,18 @@ void TZarnIniFile::Load() {
         FReadProblem = std::strerror(errno);
         return;
     }
-    // Read at most one byte more than allowed, in case the file grew since it was measured.
-    std::string Data(MaxFileSize + 1, '\0');
-    In.read(Data.data(), static_cast<std::streamsize>(Data.size()));
+    // Read in pieces, to the limit: the file may have grown since it was measured.
+    std::string Data;
+    char Piece[64 * 1024];
+    while (In.read(Piece, sizeof Piece), In.gcount() > 0) {
+        Data.append(Piece, static_cast<std::size_t>(In.gcount()));
+        if (Data.size() > MaxFileSize) {
+            FReadProblem = "it is larger than 1 MB";
+            return;
+        }
+    }
     if (In.bad()) {
         FReadProblem = "it could not be read";
-        return;
-    }
-    Data.resize(static_cast<std::size_t>(In.gcount()));
-    if (Data.size() > MaxFileSize) {
-        FReadProblem = "it is larger than 1 MB";
         return;
     }
 
