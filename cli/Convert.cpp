@@ -86,15 +86,14 @@ void Conversion::NoteShared(TZarnMeasurement Measurement, const std::string& Tex
                             const UnitMatch& Match) {
     if (Match.Others.empty()) return;
     if (!FNoted.insert({static_cast<int>(Measurement), Text}).second) return;
-    const auto& Names = FLookup.Names(Measurement);
     std::string Note = "note: '" + Text + "' is taken as " +
-                       Names[static_cast<std::size_t>(Match.Index)] + " (#" +
+                       FLookup.Name(Measurement, Match.Index) + " (#" +
                        std::to_string(Match.Index) + "); it also names";
     bool First = true;
     for (int Other : Match.Others) {
         Note += First ? " " : ", ";
         First = false;
-        Note += Names[static_cast<std::size_t>(Other)] + " (#" + std::to_string(Other) + ")";
+        Note += FLookup.Name(Measurement, Other) + " (#" + std::to_string(Other) + ")";
     }
     FNotes << Note << '\n';
 }

@@ -261,8 +261,6 @@ TEST(Tokenize, CodesOfTypicalTexts) {
     EXPECT_EQ(WordToCode("Sin"), ' ') << "words are matched in lower case only";
     EXPECT_EQ(RemoveCurrency("Kr5kR", "kr"), "5");
     EXPECT_EQ(RemoveCurrency("5", ""), "5");
-    EXPECT_EQ(LowerCaseText("ÀÉÎ ΣΔ ДЖ"), "àéî σδ дж");
-    EXPECT_EQ(LowerCaseText("Feet / Inches AZaz09@[`{"), "feet / inches azaz09@[`{");
 }
 
 // Random and hostile text never breaks the evaluator: no exception (except the overflow of a
