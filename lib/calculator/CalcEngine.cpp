@@ -297,8 +297,16 @@ bool TZarnCalcEngine::HigherPrecedence(char Op, char Top) const {
     if (Top == '(') return true;
     if (!FPrecedence) return false;
     if (Has("*/&#\\|", Op) && (Top == '+' || Top == '-')) return true;
-    if ((Op == '^' || Op == '@') && Has("*/+-", Top)) return true;
+    // A negation waits for a power as a product does: -(2)^2 is -4.
+    if ((Op == '^' || Op == '@') && Has("*/+-~", Top)) return true;
     return false;
+}
+
+bool TZarnCalcEngine::NegateNextOperand() {
+    if (FValue != "-") return false;
+    FValue.clear();
+    PushOperator(NegateCode);
+    return true;
 }
 
 void TZarnCalcEngine::InputOperator(char Op) {
@@ -399,6 +407,10 @@ void TZarnCalcEngine::EvaluateTop() {
             break;
         case '(':
             break;
+        case NegateCode:
+            if (FOperandN < 0) return Shortage();
+            FOperandStack[static_cast<std::size_t>(FOperandN)] = -B;
+            break;
         default:
             if (FOperandN < 0) return Shortage();
             FOperandStack[static_cast<std::size_t>(FOperandN)] = ApplyFunction(T, B);
@@ -410,10 +422,7 @@ void TZarnCalcEngine::EvaluateTop() {
 // --- brackets, result, percent ---
 
 void TZarnCalcEngine::InputLeftBracket() {
-    if (FValue == "-") {
-        InputDigit(1);
-        DoMultiply();
-    }
+    NegateNextOperand();
     FValue.clear();
     PushOperator('(');
     ShowTop();
@@ -469,6 +478,7 @@ void TZarnCalcEngine::DoPercent() {
 // --- constants and values ---
 
 void TZarnCalcEngine::InputConstant(Extended Value) {
+    NegateNextOperand();
     PushOperand(Value);
     ShowValue(Value);
     FValue.clear();

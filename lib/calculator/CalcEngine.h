@@ -185,6 +185,11 @@ protected:
     void PushEntry();
     void InputOperator(char Op);
     bool HigherPrecedence(char Op, char Top) const;
+    // A lone minus typed before a bracket, a function or a constant negates that operand
+    // alone, whatever operator waits before it (8/-(2) is -4): the entry gives way to a
+    // negation pushed as an operator. False when the entry is no lone minus.
+    bool NegateNextOperand();
+    static constexpr char NegateCode = '~';
     void EvaluateTop();
     Extended ApplyFunction(char Code, Extended X);
     void PushOperand(Extended Value);

@@ -313,13 +313,6 @@ bool IsFunctionCode(char Code) {
 void TZarnCalcEngine::ReplayCode(char Code) {
     // Each function word starts with no toggles left over from the word before.
     if (IsFunctionCode(Code)) ClearToggles();
-    // A typed minus before a constant or a prefix function negates it, as a minus before a
-    // bracket does: "-pi" is -3.14..., "-sqrt(4)" is -2.
-    const bool Constant = Code == 'P' || Code == 'Z' || Code == 'k';
-    if (FValue == "-" && (Constant || (FPrefixFunctions && IsFunctionCode(Code) && Code != '@'))) {
-        InputDigit(1);
-        DoMultiply();
-    }
     switch (Code) {
     case '0':
     case '1':

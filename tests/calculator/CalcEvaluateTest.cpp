@@ -144,6 +144,43 @@ TEST_F(EvaluateStr, MinusBeforeAConstantOrFunctionWordNegatesIt) {
             << C.Text;
 }
 
+// The minus negates its operand alone, whatever operator waits before it, typed or keyed:
+// it is never a product that a pending division or power would take as its operand.
+TEST_F(EvaluateStr, MinusBeforeBracketFunctionOrConstantNegatesThatOperandOnly) {
+    struct Case {
+        const char* Text;
+        const char* Keys;
+        long double Value;
+        bool Precedence = true;
+    };
+    const Case Cases[] = {
+        {"8/-(2)", "8 / - ( 2 ) =", -4},
+        {"10^-(2)", "10 ^ - ( 2 ) =", 0.01L},
+        {"2/-sqrt(4)", "2 / - sqrt 4 =", -1},
+        {"2^-pi", "2 ^ - pi =", std::pow(2.0L, -Pi)},
+        {"7#-(2)", "7 # - ( 2 ) =", -1},
+        {"1--(2)", "1 - - ( 2 ) =", 3},
+        {"2*-(3)+1", "2 * - ( 3 ) + 1 =", -5},
+        {"8/-(2)", "8 / - ( 2 ) =", -4, false},
+        {"-sqrt(4)", "- sqrt 4 =", -2},
+        // A power still binds closer than the minus before it.
+        {"-(2)^2", "- ( 2 ) ^ 2 =", -4},
+        {"-pi^2", "- pi ^ 2 =", -Pi * Pi},
+        {"-2^2", "- 2 ^ 2 =", 4},
+        {"-(2)^2", "- ( 2 ) ^ 2 =", 4, false},
+    };
+    for (const Case& C : Cases) {
+        E.SetPrecedence(C.Precedence);
+        EXPECT_NEAR(static_cast<double>(E.EvaluateStr(C.Text)), static_cast<double>(C.Value), 1e-12)
+            << C.Text << " precedence " << C.Precedence;
+        E.AllClear();
+        zarn::test::PressKeys(E, C.Keys);
+        EXPECT_NEAR(static_cast<double>(E.GetAsFloat()), static_cast<double>(C.Value), 1e-12)
+            << C.Keys << " precedence " << C.Precedence;
+        EXPECT_TRUE(E.GetLastError().empty()) << C.Keys << ": " << E.GetLastError();
+    }
+}
+
 TEST_F(EvaluateStr, UnrecognisedWords) {
     struct WordCase {
         const char* Text;
