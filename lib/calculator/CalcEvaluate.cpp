@@ -496,9 +496,12 @@ bool TZarnCalcEngine::ReadPlainNumber(std::string_view S, Extended& Value) const
         if (!Digits() || I != S.size()) return false;
     }
     // The keys of these texts only build the entry, which the result then reads. Without a
-    // formatter, the entry's separator is the one the reader expects.
+    // formatter, the entry's separator is the one the reader expects. A number too large is
+    // left to the keys, which report it.
     if (!FFormatter && ReadShortDecimal(S, Sep, Value)) return true;
-    Value = ReadNumber(std::string(S));
+    Extended V = 0;
+    if (ReadEntry(std::string(S), V) == TZarnReadStatus::rsOverflow) return false;
+    Value = V;
     return true;
 }
 
