@@ -84,6 +84,7 @@ std::string LeftTrimmed(const std::string& Text) {
 
 // Writes what is left of the output and tells whether all of it arrived; the exit code.
 int Finish(std::ostream& Out, int Exit) {
+    if (Exit == ExitIo) return Exit; // already told
     Out.flush();
     try {
         CheckOutput(Out);

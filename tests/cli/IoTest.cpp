@@ -56,6 +56,13 @@ CliStreams FromDescriptor(int Fd) {
     return S;
 }
 
+int Count(const std::string& Text, const std::string& Piece) {
+    int N = 0;
+    for (auto At = Text.find(Piece); At != std::string::npos; At = Text.find(Piece, At + 1))
+        ++N;
+    return N;
+}
+
 std::string Joined(const std::vector<std::string>& Args) {
     std::string Out;
     for (const auto& A : Args)
@@ -67,8 +74,8 @@ TEST(CliOutput, AFullDeviceIsAFailureWithItsReason) {
     for (const IoCase& C : EveryKindOfRun()) {
         const auto R = RunCli(C.Args, C.Input, ToFile("/dev/full"));
         EXPECT_EQ(R.Exit, 3) << Joined(C.Args);
-        EXPECT_NE(R.Err.find("kalvinor-cli: cannot write the output: No space left on device\n"),
-                  std::string::npos)
+        EXPECT_EQ(Count(R.Err, "kalvinor-cli: cannot write the output: No space left on device\n"),
+                  1)
             << Joined(C.Args) << R.Err;
     }
 }
@@ -82,8 +89,7 @@ TEST(CliOutput, AClosedPipeEndsTheRunBySigpipeOrAsAFailure) {
         // With SIGPIPE ignored the write fails, and that is no success either.
         const auto Refused = RunCli(C.Args, C.Input, ToClosedPipe(true));
         EXPECT_EQ(Refused.Exit, 3) << Joined(C.Args);
-        EXPECT_NE(Refused.Err.find("kalvinor-cli: cannot write the output: Broken pipe\n"),
-                  std::string::npos)
+        EXPECT_EQ(Count(Refused.Err, "kalvinor-cli: cannot write the output: Broken pipe\n"), 1)
             << Joined(C.Args) << Refused.Err;
     }
 }
