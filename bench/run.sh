@@ -64,6 +64,7 @@ awk '
     pair("DoConversion vs raw multiply-divide", "BM_DoConversionFactor", "BM_RawMultiplyDivide", 20)
     pair("DoubleToStr (grouped) vs std::to_chars", "BM_DoubleToStrGrouped", "BM_ToChars", 3)
     pair("StrToDouble vs std::from_chars", "BM_StrToDouble", "BM_FromChars", 3)
+    pair("unknown unit name of 100 KB vs 1 KB", "BM_UnknownUnit/100000", "BM_UnknownUnit/1000", 2)
     pair("LoadUnits (Distance) vs plain QTableWidget fill", "BM_LoadUnitsDistance", "BM_PlainTableFill", 2)
     if ("BM_KeystrokeToResult" in ns)
       row("keystroke to new To text", t(ns["BM_KeystrokeToResult"]), "", "", "<= 1 ms", ns["BM_KeystrokeToResult"] <= 1e6)

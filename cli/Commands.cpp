@@ -4,7 +4,6 @@
 #include "Output.h"
 #include "UnitLookup.h"
 
-#include <istream>
 #include <ostream>
 
 namespace zarn::cli {
@@ -19,12 +18,21 @@ std::string EvalLine(Engine& TheEngine, const std::string& Expression, bool Json
            "},\"result\":{\"value\":" + JsonNumber(Value) + ",\"text\":" + JsonString(Text) + "}}";
 }
 
-int EvalBatch(Engine& TheEngine, std::istream& In, std::ostream& Out) {
+int EvalBatch(Engine& TheEngine, LineReader& In, std::ostream& Out) {
     int Exit = ExitOk;
     std::string Line;
-    while (std::getline(In, Line)) {
+    for (;;) {
+        LineReader::Result Got = LineReader::Result::End;
+        try {
+            Got = In.Next(Line);
+        } catch (const IoError&) {
+            Out.flush();
+            throw;
+        }
+        if (Got == LineReader::Result::End) break;
         if (!Line.empty() && Line.back() == '\r') Line.pop_back();
         try {
+            if (Got == LineReader::Result::TooLong) throw UsageError(In.TooLongMessage());
             Out << EvalLine(TheEngine, Line, false) << '\n';
         } catch (const UsageError& E) {
             Out << "error: " << E.what() << '\n';
@@ -33,7 +41,12 @@ int EvalBatch(Engine& TheEngine, std::istream& In, std::ostream& Out) {
             Out << "error: " << E.what() << '\n';
             if (Exit == ExitOk) Exit = ExitFailure;
         }
+        // Someone typing sees each answer before the next read waits.
+        if (!In.Buffered()) Out.flush();
+        CheckOutput(Out);
     }
+    Out.flush();
+    CheckOutput(Out);
     return Exit;
 }
 

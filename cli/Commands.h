@@ -1,6 +1,7 @@
 #pragma once
 // The eval and list commands.
 #include "Engine.h"
+#include "Io.h"
 
 #include <iosfwd>
 #include <string>
@@ -11,8 +12,8 @@ namespace zarn::cli {
 std::string EvalLine(Engine& TheEngine, const std::string& Expression, bool Json);
 
 // One expression per line in, one result line out; "error: MESSAGE" for a failing line.
-// Returns the exit code.
-int EvalBatch(Engine& TheEngine, std::istream& In, std::ostream& Out);
+// Returns the exit code; throws IoError when the input cannot be read or Out not written.
+int EvalBatch(Engine& TheEngine, LineReader& In, std::ostream& Out);
 
 // The 40 measurements, or the units of the one Measurement names (empty: all measurements).
 void List(Engine& TheEngine, const std::string& Measurement, bool Json, std::ostream& Out);

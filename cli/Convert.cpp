@@ -6,7 +6,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <istream>
 #include <ostream>
 #include <string_view>
 
@@ -86,15 +85,14 @@ void Conversion::NoteShared(TZarnMeasurement Measurement, const std::string& Tex
                             const UnitMatch& Match) {
     if (Match.Others.empty()) return;
     if (!FNoted.insert({static_cast<int>(Measurement), Text}).second) return;
-    const auto& Names = FLookup.Names(Measurement);
     std::string Note = "note: '" + Text + "' is taken as " +
-                       Names[static_cast<std::size_t>(Match.Index)] + " (#" +
+                       FLookup.Name(Measurement, Match.Index) + " (#" +
                        std::to_string(Match.Index) + "); it also names";
     bool First = true;
     for (int Other : Match.Others) {
         Note += First ? " " : ", ";
         First = false;
-        Note += Names[static_cast<std::size_t>(Other)] + " (#" + std::to_string(Other) + ")";
+        Note += FLookup.Name(Measurement, Other) + " (#" + std::to_string(Other) + ")";
     }
     FNotes << Note << '\n';
 }
@@ -160,7 +158,7 @@ std::string Conversion::Run(const std::string& MeasurementText, const std::strin
     return Json;
 }
 
-int Conversion::RunBatch(std::istream& In, std::ostream& Out) {
+int Conversion::RunBatch(LineReader& In, std::ostream& Out) {
     int Exit = ExitOk;
     std::string Line;
     std::string Fields[4];
@@ -171,10 +169,20 @@ int Conversion::RunBatch(std::istream& In, std::ostream& Out) {
         Out.write(Pending.data(), static_cast<std::streamsize>(Pending.size()));
         Out.flush();
         Pending.clear();
+        CheckOutput(Out);
     };
-    while (std::getline(In, Line)) {
+    for (;;) {
+        LineReader::Result Got = LineReader::Result::End;
+        try {
+            Got = In.Next(Line);
+        } catch (const IoError&) {
+            Emit();
+            throw;
+        }
+        if (Got == LineReader::Result::End) break;
         if (!Line.empty() && Line.back() == '\r') Line.pop_back();
         try {
+            if (Got == LineReader::Result::TooLong) throw UsageError(In.TooLongMessage());
             std::string_view Rest = Line;
             int Count = 0;
             for (; Count < 4; ++Count) {
@@ -195,7 +203,7 @@ int Conversion::RunBatch(std::istream& In, std::ostream& Out) {
             Pending.append("error: ").append(E.what()).append(1, '\n');
             if (Exit == ExitOk) Exit = ExitFailure;
         }
-        if (Pending.size() >= 1 << 16 || In.rdbuf()->in_avail() <= 0) Emit();
+        if (Pending.size() >= 1 << 16 || !In.Buffered()) Emit();
     }
     Emit();
     return Exit;

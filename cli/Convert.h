@@ -1,6 +1,7 @@
 #pragma once
 // One conversion from texts to the output line, and the batch of them read from a stream.
 #include "Engine.h"
+#include "Io.h"
 #include "UnitLookup.h"
 
 #include <iosfwd>
@@ -33,8 +34,9 @@ public:
                     const std::string& From, const std::string& To);
 
     // Lines "MEASUREMENT\tVALUE\tFROM\tTO" in, one output line per input line; a failing
-    // line gives "error: MESSAGE". Returns the exit code.
-    int RunBatch(std::istream& In, std::ostream& Out);
+    // line gives "error: MESSAGE". Returns the exit code; throws IoError when the input
+    // cannot be read or Out not written.
+    int RunBatch(LineReader& In, std::ostream& Out);
 
 private:
     std::optional<TZarnMeasurement> MeasurementOf(const std::string& Text);

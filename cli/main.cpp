@@ -3,6 +3,7 @@
 #include "Commands.h"
 #include "Convert.h"
 #include "Engine.h"
+#include "Io.h"
 
 #include <CLI/CLI.hpp>
 
@@ -81,12 +82,20 @@ std::string LeftTrimmed(const std::string& Text) {
     return First == std::string::npos ? std::string() : Text.substr(First);
 }
 
-} // namespace
+// Writes what is left of the output and tells whether all of it arrived; the exit code.
+int Finish(std::ostream& Out, int Exit) {
+    if (Exit == ExitIo) return Exit; // already told
+    Out.flush();
+    try {
+        CheckOutput(Out);
+    } catch (const IoError& E) {
+        std::cerr << "kalvinor-cli: " << E.what() << '\n';
+        return ExitIo;
+    }
+    return Exit;
+}
 
-int main(int argc, char** argv) {
-    std::ios::sync_with_stdio(false);
-    // Each line read would flush the output; only someone typing needs to see it at once.
-    if (!::isatty(STDIN_FILENO)) std::cin.tie(nullptr);
+int Run(int argc, char** argv, std::ostream& Out) {
     Arguments A;
     CLI::App App{"Kalvinor Pro from the command line: conversions, unit lists and expressions",
                  "kalvinor-cli"};
@@ -124,7 +133,7 @@ int main(int argc, char** argv) {
     try {
         App.parse(ReversedArguments(argc, argv));
     } catch (const CLI::ParseError& E) {
-        if (E.get_exit_code() == 0) return App.exit(E);
+        if (E.get_exit_code() == 0) return App.exit(E, Out, std::cerr);
         std::cerr << "kalvinor-cli: " << E.what() << '\n';
         return ExitUsage;
     }
@@ -134,7 +143,7 @@ int main(int argc, char** argv) {
         if (!A.SciMax.empty()) A.Format.SciMax = ReadNumberOption("--sci-max", A.SciMax);
         if (List) {
             Engine TheEngine(A.Format);
-            zarn::cli::List(TheEngine, LeftTrimmed(A.ListMeasurement), A.Json, std::cout);
+            zarn::cli::List(TheEngine, LeftTrimmed(A.ListMeasurement), A.Json, Out);
             return ExitOk;
         }
         if (Eval) {
@@ -142,10 +151,11 @@ int main(int argc, char** argv) {
             if (A.Batch) {
                 if (!A.Expression.empty())
                     throw UsageError("eval --batch reads its expressions from stdin");
-                return EvalBatch(TheEngine, std::cin, std::cout);
+                LineReader In(STDIN_FILENO);
+                return EvalBatch(TheEngine, In, Out);
             }
             if (Eval.count("EXPRESSION") == 0) throw UsageError("eval needs an EXPRESSION");
-            std::cout << EvalLine(TheEngine, LeftTrimmed(A.Expression), A.Json) << '\n';
+            Out << EvalLine(TheEngine, LeftTrimmed(A.Expression), A.Json) << '\n';
             return ExitOk;
         }
         if (A.Convert.Line && A.Json) throw UsageError("--line and --json exclude each other");
@@ -157,11 +167,17 @@ int main(int argc, char** argv) {
             throw UsageError("convert needs VALUE FROM TO");
         Engine TheEngine(A.Format);
         Conversion Converter(TheEngine, A.Convert, std::cerr);
-        if (A.Batch) return Converter.RunBatch(std::cin, std::cout);
-        std::cout << Converter.Run("", LeftTrimmed(A.ConvertValues[0]), A.ConvertValues[1],
-                                   A.ConvertValues[2])
-                  << '\n';
+        if (A.Batch) {
+            LineReader In(STDIN_FILENO);
+            return Converter.RunBatch(In, Out);
+        }
+        Out << Converter.Run("", LeftTrimmed(A.ConvertValues[0]), A.ConvertValues[1],
+                             A.ConvertValues[2])
+            << '\n';
         return ExitOk;
+    } catch (const IoError& E) {
+        std::cerr << "kalvinor-cli: " << E.what() << '\n';
+        return ExitIo;
     } catch (const UsageError& E) {
         std::cerr << "kalvinor-cli: " << E.what() << '\n';
         return ExitUsage;
@@ -172,4 +188,16 @@ int main(int argc, char** argv) {
         std::cerr << "kalvinor-cli: " << E.what() << '\n';
         return ExitFailure;
     }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::ios::sync_with_stdio(false);
+    // All output goes through one buffer whose failed writes are seen: a result that cannot
+    // be written is a failure, not a success. (A closed pipe ends the program by SIGPIPE, as
+    // usual, unless that signal is ignored; then it is such a failure too.)
+    FileOutput StdOut(STDOUT_FILENO);
+    std::ostream Out(&StdOut);
+    return Finish(Out, Run(argc, argv, Out));
 }

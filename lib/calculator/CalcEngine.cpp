@@ -140,11 +140,24 @@ std::string TZarnCalcEngine::CurrencyStr() const {
                       : SystemFormatSettings().CurrencyString;
 }
 
+TZarnReadStatus TZarnCalcEngine::ReadEntry(const std::string& Text, Extended& Value) {
+    Value = 0;
+    if (ReadShortDecimal(Text, SystemFormatSettings().DecimalSeparator, Value))
+        return TZarnReadStatus::rsNumber;
+    const TZarnReadStatus Status = ReadFloatLenient(SystemFormatSettings(), Text, Value);
+    if (!std::isfinite(Value)) Value = 0;
+    return Status;
+}
+
 Extended TZarnCalcEngine::ReadNumber(const std::string& Text) {
     Extended V = 0;
-    if (ReadShortDecimal(Text, SystemFormatSettings().DecimalSeparator, V)) return V;
-    if (!StrToFloatLenient(Text, V) || !std::isfinite(V)) return 0;
+    if (ReadEntry(Text, V) == TZarnReadStatus::rsOverflow) RaiseFloat(TZarnFloatFault::ffOverflow);
     return V;
+}
+
+bool TZarnCalcEngine::ReadsAsZero(const std::string& Text) {
+    Extended V = 0;
+    return ReadEntry(Text, V) != TZarnReadStatus::rsOverflow && V == 0;
 }
 
 bool TZarnCalcEngine::EntryHasDecimalSep() const {
@@ -157,9 +170,7 @@ bool TZarnCalcEngine::EntryHasDecimalSep() const {
 bool TZarnCalcEngine::EntryReadsZero() const {
     // Without an exponent the entry is a sign and digits (group separators aside): it reads
     // as 0 exactly when no digit is 1..9. Saves reading a long entry at every digit.
-    if (FValue.find('E') == std::string::npos)
-        return FValue.find_first_of("123456789") == std::string::npos;
-    return ReadNumber(FValue) == 0;
+    return FValue.find_first_of("123456789") == std::string::npos;
 }
 
 // --- stacks ---
@@ -214,8 +225,10 @@ void TZarnCalcEngine::InputDigit(int Digit) {
     if (Digit < 0 || Digit > 9) return;
     if (FValue == "0") FValue.clear();
     InputChar(static_cast<char>('0' + Digit));
-    // Without an exponent, an entry that has just taken a digit 1..9 cannot read as zero.
-    if ((Digit == 0 || FValue.find('E') != std::string::npos) && !EntryHasDecimalSep() &&
+    // Leading zeros go; an entry that has just taken a digit 1..9 cannot read as zero. The
+    // digits of an exponent are no leading zeros: "0E5", "1E-9999" or a number too large for
+    // any type must not start again from "0" and end as their last digits.
+    if (Digit == 0 && FValue.find('E') == std::string::npos && !EntryHasDecimalSep() &&
         EntryReadsZero())
         FValue = FValue[0] == '-' ? "-0" : "0";
 }
@@ -280,7 +293,7 @@ void TZarnCalcEngine::DoChangeSign() {
             FValue += '-';
         else
             FValue += (Negative ? "" : "-") + Digits;
-    } else if (ReadNumber(FValue) == 0) {
+    } else if (ReadsAsZero(FValue)) {
         FValue = "-";
     } else if (FValue[0] == '-') {
         FValue.erase(0, 1);
@@ -297,8 +310,16 @@ bool TZarnCalcEngine::HigherPrecedence(char Op, char Top) const {
     if (Top == '(') return true;
     if (!FPrecedence) return false;
     if (Has("*/&#\\|", Op) && (Top == '+' || Top == '-')) return true;
-    if ((Op == '^' || Op == '@') && Has("*/+-", Top)) return true;
+    // A negation waits for a power as a product does: -(2)^2 is -4.
+    if ((Op == '^' || Op == '@') && Has("*/+-~", Top)) return true;
     return false;
+}
+
+bool TZarnCalcEngine::NegateNextOperand() {
+    if (FValue != "-") return false;
+    FValue.clear();
+    PushOperator(NegateCode);
+    return true;
 }
 
 void TZarnCalcEngine::InputOperator(char Op) {
@@ -399,6 +420,10 @@ void TZarnCalcEngine::EvaluateTop() {
             break;
         case '(':
             break;
+        case NegateCode:
+            if (FOperandN < 0) return Shortage();
+            FOperandStack[static_cast<std::size_t>(FOperandN)] = -B;
+            break;
         default:
             if (FOperandN < 0) return Shortage();
             FOperandStack[static_cast<std::size_t>(FOperandN)] = ApplyFunction(T, B);
@@ -410,10 +435,7 @@ void TZarnCalcEngine::EvaluateTop() {
 // --- brackets, result, percent ---
 
 void TZarnCalcEngine::InputLeftBracket() {
-    if (FValue == "-") {
-        InputDigit(1);
-        DoMultiply();
-    }
+    NegateNextOperand();
     FValue.clear();
     PushOperator('(');
     ShowTop();
@@ -421,7 +443,10 @@ void TZarnCalcEngine::InputLeftBracket() {
 }
 
 void TZarnCalcEngine::InputRightBracket() {
-    PushEntry();
+    if (!Trapped([&] { PushEntry(); })) {
+        FLastCh = ')';
+        return;
+    }
     while (FOperatorN >= 0 && FOperatorStack[static_cast<std::size_t>(FOperatorN)] != '(')
         EvaluateTop();
     if (FOperatorN >= 0) --FOperatorN;
@@ -469,6 +494,7 @@ void TZarnCalcEngine::DoPercent() {
 // --- constants and values ---
 
 void TZarnCalcEngine::InputConstant(Extended Value) {
+    NegateNextOperand();
     PushOperand(Value);
     ShowValue(Value);
     FValue.clear();

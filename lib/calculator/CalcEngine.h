@@ -3,6 +3,7 @@
 // typed, an operand stack and a stack of pending operators, the display text, the memory and
 // the mode switches. Typed expressions are replayed as keys on the same engine (EvaluateStr).
 #include "calculator/CalculatorStrings.h"
+#include "formatting/NumberText.h"
 #include "foundation/Classes.h"
 #include "foundation/Errors.h"
 #include "foundation/TextTable.h"
@@ -152,7 +153,8 @@ public:
     // (madd, msub): those keys have no trap of their own.
     Extended EvaluateStr(const std::string& S);
     // True when S is only an optional minus, digits and at most one decimal separator with
-    // digits after it; Value is then what EvaluateStr(S) gives, without replaying keys.
+    // digits after it, and the number fits the extended type; Value is then what
+    // EvaluateStr(S) gives, without replaying keys.
     bool ReadPlainNumber(std::string_view S, Extended& Value) const;
 
     void SourceDestroyed(TZarnBaseClass& Source) override;
@@ -185,6 +187,11 @@ protected:
     void PushEntry();
     void InputOperator(char Op);
     bool HigherPrecedence(char Op, char Top) const;
+    // A lone minus typed before a bracket, a function or a constant negates that operand
+    // alone, whatever operator waits before it (8/-(2) is -4): the entry gives way to a
+    // negation pushed as an operator. False when the entry is no lone minus.
+    bool NegateNextOperand();
+    static constexpr char NegateCode = '~';
     void EvaluateTop();
     Extended ApplyFunction(char Code, Extended X);
     void PushOperand(Extended Value);
@@ -192,7 +199,11 @@ protected:
     void Shortage();
     [[noreturn]] void RaiseOwn(TZarnResMath Key);
     // The lenient value of an entry text under the system settings (0 when unreadable).
+    static TZarnReadStatus ReadEntry(const std::string& Text, Extended& Value);
+    // The same; a number too large for the extended type raises an overflow.
     static Extended ReadNumber(const std::string& Text);
+    // Unreadable text reads as 0, a number too large does not.
+    static bool ReadsAsZero(const std::string& Text);
     std::string DecimalSep() const;
     std::string ThousandSep() const;
     std::string CurrencyStr() const;

@@ -2,6 +2,7 @@
 
 #include "calculator/CalcEngine.h"
 #include "formatting/NumberText.h"
+#include "foundation/TextUtils.h"
 
 #include <algorithm>
 #include <cctype>
@@ -82,24 +83,9 @@ std::string Encode(std::u32string_view Text) {
     return Out;
 }
 
-char32_t LowerChar(char32_t C) {
-    if (C >= U'A' && C <= U'Z') return C + 32;
-    if (C < 0xC0) return C;
-    if ((C >= 0xC0 && C <= 0xDE && C != 0xD7)) return C + 32;
-    if (C >= 0x100 && C <= 0x137 && C % 2 == 0) return C + 1;
-    if (C >= 0x139 && C <= 0x148 && C % 2 == 1) return C + 1;
-    if (C >= 0x14A && C <= 0x177 && C % 2 == 0) return C + 1;
-    if (C == 0x178) return 0xFF;
-    if ((C == 0x179 || C == 0x17B || C == 0x17D)) return C + 1;
-    if (C >= 0x391 && C <= 0x3AB && C != 0x3A2) return C + 32;
-    if (C >= 0x410 && C <= 0x42F) return C + 32;
-    if (C >= 0x400 && C <= 0x40F) return C + 80;
-    return C;
-}
-
 std::u32string Lower(std::u32string Text) {
     for (char32_t& C : Text)
-        C = LowerChar(C);
+        C = LowerCaseChar(C);
     return Text;
 }
 
@@ -212,17 +198,6 @@ constexpr std::u32string_view OperatorChars = U"+-/*^%@&#\\|()=";
 constexpr std::u32string_view TrailingChars = U"+-*/&#\\|^@x";
 
 } // namespace
-
-std::string LowerCaseText(const std::string& Text) {
-    if (std::all_of(Text.begin(), Text.end(),
-                    [](char C) { return static_cast<unsigned char>(C) < 0x80; })) {
-        std::string Out = Text;
-        for (char& C : Out)
-            if (C >= 'A' && C <= 'Z') C = static_cast<char>(C + 32);
-        return Out;
-    }
-    return Encode(Lower(Decode(Text)));
-}
 
 std::string RemoveCurrency(const std::string& Text, const std::string& Currency) {
     if (Currency.empty()) return Text;
@@ -338,13 +313,6 @@ bool IsFunctionCode(char Code) {
 void TZarnCalcEngine::ReplayCode(char Code) {
     // Each function word starts with no toggles left over from the word before.
     if (IsFunctionCode(Code)) ClearToggles();
-    // A typed minus before a constant or a prefix function negates it, as a minus before a
-    // bracket does: "-pi" is -3.14..., "-sqrt(4)" is -2.
-    const bool Constant = Code == 'P' || Code == 'Z' || Code == 'k';
-    if (FValue == "-" && (Constant || (FPrefixFunctions && IsFunctionCode(Code) && Code != '@'))) {
-        InputDigit(1);
-        DoMultiply();
-    }
     switch (Code) {
     case '0':
     case '1':
@@ -528,9 +496,12 @@ bool TZarnCalcEngine::ReadPlainNumber(std::string_view S, Extended& Value) const
         if (!Digits() || I != S.size()) return false;
     }
     // The keys of these texts only build the entry, which the result then reads. Without a
-    // formatter, the entry's separator is the one the reader expects.
+    // formatter, the entry's separator is the one the reader expects. A number too large is
+    // left to the keys, which report it.
     if (!FFormatter && ReadShortDecimal(S, Sep, Value)) return true;
-    Value = ReadNumber(std::string(S));
+    Extended V = 0;
+    if (ReadEntry(std::string(S), V) == TZarnReadStatus::rsOverflow) return false;
+    Value = V;
     return true;
 }
 

@@ -19,9 +19,6 @@ struct TZarnTokens {
     std::string Word;          // that word
 };
 
-// Lower case with a Unicode mapping (ASCII, Latin-1, Latin Extended-A, Greek, Cyrillic).
-std::string LowerCaseText(const std::string& Text);
-
 // Reads an optional minus, up to 19 significant digits and at most one separator with up to 27
 // places after it, exactly as the full lenient reader would; false for anything else.
 bool ReadShortDecimal(std::string_view Text, std::string_view DecimalSep, Extended& Value);

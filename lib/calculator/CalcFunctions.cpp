@@ -48,6 +48,7 @@ void TZarnCalcEngine::FunctionKey(char Plain, char Inv, char Hyp, char InvHyp, b
                                   Extended (TZarnCalcEngine::*Evaluator)(Extended),
                                   TArgless Argless) {
     if (FPrefixFunctions) {
+        NegateNextOperand();
         FValue.clear();
         PushOperator(FInv ? (FHyp ? InvHyp : Inv) : (FHyp ? Hyp : Plain));
         if (!KeepToggles) ClearToggles();
@@ -110,6 +111,7 @@ void TZarnCalcEngine::DoLnGamma() {
 
 void TZarnCalcEngine::DoSqRoot() {
     if (FPrefixFunctions) {
+        NegateNextOperand();
         FValue.clear();
         PushOperator(FInv ? 'q' : 'Q');
         ClearToggles();
@@ -438,6 +440,7 @@ void TZarnCalcEngine::MemoryClear() {
 }
 
 void TZarnCalcEngine::MemoryRecall() {
+    NegateNextOperand();
     PushOperand(FMemory);
     ShowValue(FMemory);
     FValue.clear();

@@ -91,6 +91,29 @@ Extended TZarnFloatFormatter::StrToExtended(const std::string& ValueStr) const {
     }
 }
 
+TZarnReadStatus TZarnFloatFormatter::ReadDouble(const std::string& ValueStr, double& Value) const {
+    Value = 0;
+    try {
+        return WithSettings(
+            [&](const TFormatSettings& FS) { return ReadFloatLenient(FS, ValueStr, Value); });
+    } catch (...) {
+        Value = 0;
+        return TZarnReadStatus::rsNoNumber;
+    }
+}
+
+TZarnReadStatus TZarnFloatFormatter::ReadExtended(const std::string& ValueStr,
+                                                  Extended& Value) const {
+    Value = 0;
+    try {
+        return WithSettings(
+            [&](const TFormatSettings& FS) { return ReadFloatLenient(FS, ValueStr, Value); });
+    } catch (...) {
+        Value = 0;
+        return TZarnReadStatus::rsNoNumber;
+    }
+}
+
 std::vector<std::string> TZarnFloatFormatter::DoubleToStrings(double Value,
                                                               std::span<const double> F) const {
     return WithSettings([&](const TFormatSettings& FS) {

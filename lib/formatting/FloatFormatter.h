@@ -51,6 +51,9 @@ public:
     // 0 when the text cannot be read.
     double StrToDouble(const std::string& ValueStr) const;
     Extended StrToExtended(const std::string& ValueStr) const;
+    // The same, telling text that is no number from a number too large for the type.
+    TZarnReadStatus ReadDouble(const std::string& ValueStr, double& Value) const;
+    TZarnReadStatus ReadExtended(const std::string& ValueStr, Extended& Value) const;
 
     // Whole part and fractional parts in the given factors, with DecimalPlaces,
     // TrimTrailingZeroes and LeadingZeroes (see FloatToParts). Throws EZarnMathError for a

@@ -3,6 +3,7 @@
 #include "foundation/Errors.h"
 #include "foundation/MathTools.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -256,9 +257,48 @@ void RemoveAll(std::string& S, std::string_view What) {
     S.swap(Out);
 }
 
-// from_chars over the whole of [First, Last); false unless all of it is read.
+// Raised inside the reader for a number too large for its type; the reader's entry point
+// turns it into rsOverflow.
+struct TTooLarge {};
+
+// True when the number text "digits[.digits][(e|E)[+-]digits]" is 1 or more in magnitude:
+// from_chars says only "out of range", for numbers too large and too small alike.
+bool AtLeastOne(const char* First, const char* Last) {
+    long long Order = 0; // decimal digits before the point, from the first non-zero one
+    bool Significant = false;
+    const char* P = First;
+    for (; P < Last && *P >= '0' && *P <= '9'; ++P)
+        if (Significant || *P != '0') {
+            Significant = true;
+            ++Order;
+        }
+    if (P < Last && *P == '.')
+        for (++P; P < Last && *P >= '0' && *P <= '9' && !Significant; ++P) {
+            if (*P != '0')
+                Significant = true;
+            else
+                --Order;
+        }
+    while (P < Last && *P != 'e' && *P != 'E')
+        ++P;
+    long long Exponent = 0;
+    if (P < Last) {
+        ++P;
+        const bool Negative = P < Last && *P == '-';
+        if (P < Last && (*P == '-' || *P == '+')) ++P;
+        for (; P < Last && *P >= '0' && *P <= '9'; ++P)
+            Exponent = std::min(Exponent * 10 + (*P - '0'), 1'000'000'000LL);
+        if (Negative) Exponent = -Exponent;
+    }
+    return Significant && Order + Exponent > 0;
+}
+
+// from_chars over the whole of [First, Last); false unless all of it is read. A number too
+// large for T raises TTooLarge.
 template <typename T> bool ReadWhole(const char* First, const char* Last, T& Value) {
     auto [End, Ec] = std::from_chars(First, Last, Value, std::chars_format::general);
+    if (Ec == std::errc::result_out_of_range && End == Last && AtLeastOne(First, Last))
+        throw TTooLarge{};
     return Ec == std::errc() && End == Last;
 }
 
@@ -452,22 +492,31 @@ template <typename T>
 }
 
 template <typename T>
-bool LenientCore(const TFormatSettings& FS, const std::string& Text, T& Value) {
+TZarnReadStatus LenientStatus(const TFormatSettings& FS, const std::string& Text, T& Value) {
+    using enum TZarnReadStatus;
     Value = 0;
     try {
         const std::string_view Dec = FS.DecimalSeparator, Sep = FS.ThousandSeparator;
         // Most texts need nothing taken out: read them in place first.
         if (AcceptedTextsHoldNoRemovable(Dec, Sep)) {
-            if (ReadTrimmed(Text, Dec, false, Value)) return true;
-            if (!HasRemovable(Text, Sep)) return false;
+            if (ReadTrimmed(Text, Dec, false, Value)) return rsNumber;
+            if (!HasRemovable(Text, Sep)) return rsNoNumber;
         } else if (!HasRemovable(Text, Sep)) {
-            return ReadTrimmed(Text, Dec, false, Value);
+            return ReadTrimmed(Text, Dec, false, Value) ? rsNumber : rsNoNumber;
         }
-        return ReadWithoutRemovable(Text, Dec, Sep, Value);
+        return ReadWithoutRemovable(Text, Dec, Sep, Value) ? rsNumber : rsNoNumber;
+    } catch (const TTooLarge&) {
+        Value = 0;
+        return rsOverflow;
     } catch (...) {
         Value = 0;
-        return false;
+        return rsNoNumber;
     }
+}
+
+template <typename T>
+bool LenientCore(const TFormatSettings& FS, const std::string& Text, T& Value) {
+    return LenientStatus(FS, Text, Value) == TZarnReadStatus::rsNumber;
 }
 
 std::string PadIntegerPart(const std::string& S, const std::string& Sep, double Digits) {
@@ -625,6 +674,15 @@ Extended StrToExtendedLenientDef(const TFormatSettings& FS, const std::string& T
 }
 Extended StrToExtendedLenientDef(const std::string& Text, Extended Default) {
     return StrToExtendedLenientDef(SystemFormatSettings(), Text, Default);
+}
+
+TZarnReadStatus ReadFloatLenient(const TFormatSettings& FS, const std::string& Text,
+                                 double& Value) {
+    return LenientStatus(FS, Text, Value);
+}
+TZarnReadStatus ReadFloatLenient(const TFormatSettings& FS, const std::string& Text,
+                                 Extended& Value) {
+    return LenientStatus(FS, Text, Value);
 }
 
 std::vector<std::string> FloatToParts(const TFormatSettings& FS, double Value,

@@ -77,7 +77,8 @@ std::string GroupNumberText(const TFormatSettings& FS, const std::string& Text, 
 std::string GroupNumberText(const std::string& Text, bool Lakh);
 
 // Lenient reading: "%" and group separators are dropped, brackets or a leading/trailing "-"
-// mean negative, trailing "e", "E", "+", "-" and decimal separators are ignored.
+// mean negative, trailing "e", "E", "+", "-" and decimal separators are ignored. A number too
+// large for the type is not read (false, 0 or the default); ReadFloatLenient tells it apart.
 bool StrToFloatLenient(const TFormatSettings& FS, const std::string& Text, double& Value);
 bool StrToFloatLenient(const TFormatSettings& FS, const std::string& Text, Extended& Value);
 bool StrToFloatLenient(const std::string& Text, double& Value);
@@ -93,6 +94,14 @@ double StrToFloatLenientDef(const std::string& Text, double Default);
 Extended StrToExtendedLenientDef(const TFormatSettings& FS, const std::string& Text,
                                  Extended Default);
 Extended StrToExtendedLenientDef(const std::string& Text, Extended Default);
+
+// How a lenient reading ended: a number (Value holds it), text that is no number, or a number
+// too large for the type (Value is then 0). A number too small for the type counts as no
+// number, as the other readers take it.
+enum class TZarnReadStatus : std::uint8_t { rsNumber, rsNoNumber, rsOverflow };
+TZarnReadStatus ReadFloatLenient(const TFormatSettings& FS, const std::string& Text, double& Value);
+TZarnReadStatus ReadFloatLenient(const TFormatSettings& FS, const std::string& Text,
+                                 Extended& Value);
 
 // Splits a value into a whole part and the fraction expressed in each further factor, the
 // fractional remainder carried outward when it rounds up to a whole factor: 5.5 with {12}

@@ -147,6 +147,38 @@ std::string TrimBlanks(std::string_view S) {
     return Utf8Encode(std::u32string_view(U).substr(B, E - B));
 }
 
+char32_t LowerCaseChar(char32_t C) {
+    if (C >= U'A' && C <= U'Z') return C + 32;
+    if (C < 0xC0) return C;
+    if (C >= 0xC0 && C <= 0xDE && C != 0xD7) return C + 32;
+    if (C >= 0x100 && C <= 0x137 && C % 2 == 0) return C + 1;
+    if (C >= 0x139 && C <= 0x148 && C % 2 == 1) return C + 1;
+    if (C >= 0x14A && C <= 0x177 && C % 2 == 0) return C + 1;
+    if (C == 0x178) return 0xFF;
+    if (C == 0x179 || C == 0x17B || C == 0x17D) return C + 1;
+    if (C >= 0x391 && C <= 0x3AB && C != 0x3A2) return C + 32;
+    if (C >= 0x410 && C <= 0x42F) return C + 32;
+    if (C >= 0x400 && C <= 0x40F) return C + 80;
+    return C;
+}
+
+std::string LowerCaseText(std::string_view Text) {
+    std::string Out(Text);
+    bool Ascii = true;
+    for (char& C : Out) {
+        if (C >= 'A' && C <= 'Z')
+            C = static_cast<char>(C + 32);
+        else if (static_cast<unsigned char>(C) >= 0x80)
+            Ascii = false;
+    }
+    if (Ascii) return Out;
+    Out.clear();
+    Out.reserve(Text.size());
+    for (std::size_t Pos = 0; Pos < Text.size();)
+        Utf8Append(Out, LowerCaseChar(NextCodePoint(Text, Pos)));
+    return Out;
+}
+
 std::string RemoveGroupSeparators(std::string_view S, const TFormatSettings& Settings) {
     return TrimBlanks(RemoveChar(S, Settings.ThousandSeparator));
 }

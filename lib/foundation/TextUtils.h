@@ -32,6 +32,11 @@ bool CharInText(std::string_view C, std::string_view S);
 // S without leading and trailing blanks and control characters (code points up to U+0020).
 std::string TrimBlanks(std::string_view S);
 
+// Lower case with a Unicode mapping (ASCII, Latin-1, Latin Extended-A, Greek, Cyrillic); other
+// characters are kept.
+char32_t LowerCaseChar(char32_t C);
+std::string LowerCaseText(std::string_view Text);
+
 // Each character of S becomes the low 8 bits of (its code XOR the code of the next key
 // character), the key used cyclically. Works on code points, so the result is valid UTF-8
 // (code points 0 to 255); scrambling twice with the same key restores any text whose

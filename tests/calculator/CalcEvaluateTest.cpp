@@ -144,6 +144,43 @@ TEST_F(EvaluateStr, MinusBeforeAConstantOrFunctionWordNegatesIt) {
             << C.Text;
 }
 
+// The minus negates its operand alone, whatever operator waits before it, typed or keyed:
+// it is never a product that a pending division or power would take as its operand.
+TEST_F(EvaluateStr, MinusBeforeBracketFunctionOrConstantNegatesThatOperandOnly) {
+    struct Case {
+        const char* Text;
+        const char* Keys;
+        long double Value;
+        bool Precedence = true;
+    };
+    const Case Cases[] = {
+        {"8/-(2)", "8 / - ( 2 ) =", -4},
+        {"10^-(2)", "10 ^ - ( 2 ) =", 0.01L},
+        {"2/-sqrt(4)", "2 / - sqrt 4 =", -1},
+        {"2^-pi", "2 ^ - pi =", std::pow(2.0L, -Pi)},
+        {"7#-(2)", "7 # - ( 2 ) =", -1},
+        {"1--(2)", "1 - - ( 2 ) =", 3},
+        {"2*-(3)+1", "2 * - ( 3 ) + 1 =", -5},
+        {"8/-(2)", "8 / - ( 2 ) =", -4, false},
+        {"-sqrt(4)", "- sqrt 4 =", -2},
+        // A power still binds closer than the minus before it.
+        {"-(2)^2", "- ( 2 ) ^ 2 =", -4},
+        {"-pi^2", "- pi ^ 2 =", -Pi * Pi},
+        {"-2^2", "- 2 ^ 2 =", 4},
+        {"-(2)^2", "- ( 2 ) ^ 2 =", 4, false},
+    };
+    for (const Case& C : Cases) {
+        E.SetPrecedence(C.Precedence);
+        EXPECT_NEAR(static_cast<double>(E.EvaluateStr(C.Text)), static_cast<double>(C.Value), 1e-12)
+            << C.Text << " precedence " << C.Precedence;
+        E.AllClear();
+        zarn::test::PressKeys(E, C.Keys);
+        EXPECT_NEAR(static_cast<double>(E.GetAsFloat()), static_cast<double>(C.Value), 1e-12)
+            << C.Keys << " precedence " << C.Precedence;
+        EXPECT_TRUE(E.GetLastError().empty()) << C.Keys << ": " << E.GetLastError();
+    }
+}
+
 TEST_F(EvaluateStr, UnrecognisedWords) {
     struct WordCase {
         const char* Text;
@@ -188,6 +225,45 @@ TEST_F(EvaluateStr, OnlyPercentAndMemoryOverflowReachTheCaller) {
     EXPECT_THROW(E.EvaluateStr("1e4932 madd"), EZarnFloatError);
     // The engine stays usable afterwards.
     EXPECT_EQ(E.EvaluateStr("sin(0)+1"), 1);
+}
+
+// A number too large for the extended type is an overflow, typed or keyed, never 0 or the
+// last digits that fitted; exponent digits are never taken for leading zeros.
+TEST_F(EvaluateStr, NumbersOutOfRangeAreOverflowsNotTheirLastDigits) {
+    const std::string Overflow = "Floating point overflow";
+    struct Case {
+        std::string Text;
+        std::string Keys;
+        long double Value;
+        std::string Error;
+    };
+    const Case Cases[] = {
+        {"1e4933", "1 E 4 9 3 3 =", 0, Overflow},
+        {"1e99999", "1 E 9 9 9 9 9 =", 0, Overflow},
+        {"1e999999", "1 E 9 9 9 9 9 9 =", 0, Overflow},
+        {"-1e99999", "- 1 E 9 9 9 9 9 =", 0, Overflow},
+        {std::string(5000, '1'), std::string(5000, '1') + " =", 0, Overflow},
+        {"(1e99999)", "( 1 E 9 9 9 9 9 ) =", 0, Overflow},
+        {"2*1e5000", "2 * 1 E 5 0 0 0 =", 0, Overflow},
+        {"1e4932", "1 E 4 9 3 2 =", 1e4932L, ""},
+        {"0e99999", "0 E 9 9 9 9 9 =", 0, ""},
+        {"1e-99999", "1 E - 9 9 9 9 9 =", 0, ""},
+        {"1e-3", "1 E - 3 =", 0.001L, ""},
+    };
+    for (const Case& C : Cases) {
+        const std::string What = C.Text.substr(0, 20);
+        EXPECT_EQ(E.EvaluateStr(C.Text), C.Value) << What;
+        EXPECT_EQ(E.GetLastError(), C.Error) << What;
+        E.AllClear();
+        zarn::test::PressKeys(E, C.Keys);
+        EXPECT_EQ(E.GetAsFloat(), C.Value) << C.Keys.substr(0, 20);
+        EXPECT_EQ(E.GetLastError(), C.Error) << C.Keys.substr(0, 20);
+        EXPECT_EQ(E.GetDisplayStr() == "Error!", !C.Error.empty()) << C.Keys.substr(0, 20);
+    }
+    // The change-sign key takes a number too large for no zero.
+    E.AllClear();
+    zarn::test::PressKeys(E, "1 E 9 9 9 9 9 +/- +/-");
+    EXPECT_EQ(E.GetEntry(), "1E99999");
 }
 
 TEST_F(EvaluateStr, MemoryWords) {
@@ -261,8 +337,6 @@ TEST(Tokenize, CodesOfTypicalTexts) {
     EXPECT_EQ(WordToCode("Sin"), ' ') << "words are matched in lower case only";
     EXPECT_EQ(RemoveCurrency("Kr5kR", "kr"), "5");
     EXPECT_EQ(RemoveCurrency("5", ""), "5");
-    EXPECT_EQ(LowerCaseText("ÀÉÎ ΣΔ ДЖ"), "àéî σδ дж");
-    EXPECT_EQ(LowerCaseText("Feet / Inches AZaz09@[`{"), "feet / inches azaz09@[`{");
 }
 
 // Random and hostile text never breaks the evaluator: no exception (except the overflow of a
@@ -355,7 +429,7 @@ TEST_F(EvaluateStr, PlainNumbersReadWithoutReplayGiveTheReplayedValue) {
                                       "1.000",
                                       "9007199254740993",
                                       "123456789012345678901234567890.123456789",
-                                      std::string(5000, '9')};
+                                      std::string(4000, '9')};
     std::mt19937_64 Random(7);
     std::uniform_real_distribution<double> Exponent(-8, 20);
     std::uniform_int_distribution<int> Places(0, 20);
@@ -372,10 +446,11 @@ TEST_F(EvaluateStr, PlainNumbersReadWithoutReplayGiveTheReplayedValue) {
         EXPECT_TRUE(Fast == Replayed && std::signbit(Fast) == std::signbit(Replayed))
             << Text << ": " << static_cast<double>(Fast) << " vs " << static_cast<double>(Replayed);
     }
-    for (const char* Text : {"", "-", "+5", "--5", "1.", ".5", "1e5", "1E5", "1,000", " 5", "5 ",
-                             "1.2.3", "5%", "pi", "\u0661\u0662", "0x10", "1_000"}) {
+    for (const std::string& Text : std::vector<std::string>{
+             "", "-", "+5", "--5", "1.", ".5", "1e5", "1E5", "1,000", " 5", "5 ", "1.2.3", "5%",
+             "pi", "\u0661\u0662", "0x10", "1_000", std::string(5000, '9')}) {
         long double Value = 42;
-        EXPECT_FALSE(E.ReadPlainNumber(Text, Value)) << Text;
+        EXPECT_FALSE(E.ReadPlainNumber(Text, Value)) << Text; // beyond the extended type, too
     }
 
     TFormatSettings Comma = NeutralFormatSettings();

@@ -103,7 +103,13 @@ TEST(Eval, FailuresExitOneWithTheCalculatorsMessage) {
     for (const auto& [Expression, Message] : std::vector<std::pair<std::string, std::string>>{
              {"1/0", "Division by Zero"},
              {"foo(2)", "Unknown Function - foo"},
-             {"sqrt(0-1)", "Square Root of Negative"}}) {
+             {"sqrt(0-1)", "Square Root of Negative"},
+             // Numbers out of range are failures, never 0 or their last digits.
+             {"1e4933", "Floating point overflow"},
+             {"1e99999", "Floating point overflow"},
+             {"1e999999", "Floating point overflow"},
+             {std::string(5000, '1'), "Floating point overflow"},
+             {"1e400", "Floating point overflow"}}) {
         const auto R = RunCli({"eval", Expression});
         EXPECT_EQ(R.Exit, 1) << Expression;
         EXPECT_EQ(R.Out, "");

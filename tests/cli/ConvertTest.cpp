@@ -144,6 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Conversion and evaluation failures: exit 1 with the engine's message.
         ErrorCase{{"convert", "1/0", "Feet", "Metres"}, 1, {"Division by Zero"}},
+        ErrorCase{{"convert", "1e99999", "Feet", "Metres"}, 1, {"Floating point overflow"}},
         // Mixed text with no number in it is no value (the readers would take it as 0).
         ErrorCase{{"convert", "abc", "Feet / Inches", "m"}, 1, {"no number in 'abc'"}},
         ErrorCase{{"convert", "h min", "d / h / min / s", "h"}, 1, {"no number in 'h min'"}},

@@ -1,5 +1,6 @@
 #include "RunCli.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -25,8 +26,21 @@ std::string ReadAll(const std::string& Path) {
 
 } // namespace
 
+CliResult Spawn(const std::vector<std::string>& Args, const std::string& Input,
+                const CliStreams& Streams, const std::vector<std::string>& ExtraEnv);
+
 CliResult RunCli(const std::vector<std::string>& Args, const std::string& Input,
                  const std::vector<std::string>& ExtraEnv) {
+    return Spawn(Args, Input, CliStreams{}, ExtraEnv);
+}
+
+CliResult RunCli(const std::vector<std::string>& Args, const std::string& Input,
+                 const CliStreams& Streams) {
+    return Spawn(Args, Input, Streams, {});
+}
+
+CliResult Spawn(const std::vector<std::string>& Args, const std::string& Input,
+                const CliStreams& Streams, const std::vector<std::string>& ExtraEnv) {
     char Folder[] = "/tmp/kalvinor-cli-test-XXXXXX";
     if (!mkdtemp(Folder)) throw std::runtime_error("mkdtemp failed");
     const std::string Dir = Folder;
@@ -35,9 +49,32 @@ CliResult RunCli(const std::vector<std::string>& Args, const std::string& Input,
 
     posix_spawn_file_actions_t Actions;
     posix_spawn_file_actions_init(&Actions);
-    posix_spawn_file_actions_addopen(&Actions, 0, InPath.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&Actions, 1, OutPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0600);
+    if (Streams.StdinFd >= 0)
+        posix_spawn_file_actions_adddup2(&Actions, Streams.StdinFd, 0);
+    else
+        posix_spawn_file_actions_addopen(&Actions, 0, InPath.c_str(), O_RDONLY, 0);
+    int Pipe[2] = {-1, -1};
+    if (Streams.ClosedPipe) {
+        if (pipe(Pipe) != 0) throw std::runtime_error("pipe failed");
+        close(Pipe[0]);
+        posix_spawn_file_actions_adddup2(&Actions, Pipe[1], 1);
+    } else {
+        const std::string& Target = Streams.StdoutPath.empty() ? OutPath : Streams.StdoutPath;
+        posix_spawn_file_actions_addopen(&Actions, 1, Target.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0600);
+    }
+    // An ignored signal stays ignored in the program; a default one is set so explicitly.
+    posix_spawnattr_t Attributes;
+    posix_spawnattr_init(&Attributes);
+    sigset_t Default;
+    sigemptyset(&Default);
+    if (!Streams.IgnoreSigpipe) sigaddset(&Default, SIGPIPE);
+    posix_spawnattr_setsigdefault(&Attributes, &Default);
+    posix_spawnattr_setflags(&Attributes, POSIX_SPAWN_SETSIGDEF);
+    struct sigaction Ignore {
+    }, Saved{};
+    Ignore.sa_handler = SIG_IGN;
+    if (Streams.IgnoreSigpipe) sigaction(SIGPIPE, &Ignore, &Saved);
     posix_spawn_file_actions_addopen(&Actions, 2, ErrPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0600);
     std::vector<std::string> Argv{KALVINOR_CLI};
@@ -62,8 +99,11 @@ CliResult RunCli(const std::vector<std::string>& Args, const std::string& Input,
 
     pid_t Pid = 0;
     const int Rc =
-        posix_spawn(&Pid, Argv[0].c_str(), &Actions, nullptr, ArgPtrs.data(), EnvPtrs.data());
+        posix_spawn(&Pid, Argv[0].c_str(), &Actions, &Attributes, ArgPtrs.data(), EnvPtrs.data());
+    if (Streams.IgnoreSigpipe) sigaction(SIGPIPE, &Saved, nullptr);
+    posix_spawnattr_destroy(&Attributes);
     posix_spawn_file_actions_destroy(&Actions);
+    if (Pipe[1] >= 0) close(Pipe[1]);
     if (Rc != 0) throw std::runtime_error("cannot start " + Argv[0]);
     int Status = 0;
     waitpid(Pid, &Status, 0);

@@ -199,6 +199,16 @@ TEST(FloatFormatter, ExtendedToSciStrAndReading) {
     EXPECT_EQ(F.StrToDouble("(1,234.5)"), -1234.5);
     EXPECT_EQ(F.StrToDouble("abc"), 0);
     EXPECT_EQ(F.StrToExtended("0.1"), 0.1L);
+    double D = 1;
+    EXPECT_EQ(F.ReadDouble("(1,234.5)", D), TZarnReadStatus::rsNumber);
+    EXPECT_EQ(D, -1234.5);
+    EXPECT_EQ(F.ReadDouble("1e400", D), TZarnReadStatus::rsOverflow);
+    EXPECT_EQ(F.StrToDouble("1e400"), 0);
+    EXPECT_EQ(F.ReadDouble("abc", D), TZarnReadStatus::rsNoNumber);
+    Extended X = 1;
+    EXPECT_EQ(F.ReadExtended("1e400", X), TZarnReadStatus::rsNumber);
+    EXPECT_EQ(X, 1e400L);
+    EXPECT_EQ(F.ReadExtended("1e5000", X), TZarnReadStatus::rsOverflow);
 }
 
 TEST(FloatFormatter, InvariantsAndTolerantSetters) {

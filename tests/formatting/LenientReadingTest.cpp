@@ -233,6 +233,53 @@ TEST(LenientReading, ExtendedReadsBeyondTheDoubleRange) {
     EXPECT_EQ(V, 9007199254740993.0L);
 }
 
+// A number too large for the type is told apart from text that is no number; the readers
+// without a status still read it as not a number.
+TEST(LenientReading, StatusTellsANumberTooLargeFromNoNumber) {
+    using enum TZarnReadStatus;
+    struct Case {
+        const char* Text;
+        TZarnReadStatus AsDouble, AsExtended;
+        const TFormatSettings* FS = nullptr;
+    };
+    static const TFormatSettings Comma = Record(",", ".");
+    const std::string Digits(5000, '7');
+    const Case Cases[] = {
+        {"1e308", rsNumber, rsNumber},
+        {"1e309", rsOverflow, rsNumber},
+        {"-1e309", rsOverflow, rsNumber},
+        {"100e307", rsOverflow, rsNumber},
+        {"0.0001e312", rsNumber, rsNumber},
+        {".5e400", rsOverflow, rsNumber},
+        {"(1,000e400)", rsOverflow, rsNumber},
+        {"1e400%", rsOverflow, rsNumber},
+        {"1e4932", rsOverflow, rsNumber},
+        {"1e4933", rsOverflow, rsOverflow},
+        {"1e99999", rsOverflow, rsOverflow},
+        {"1e+99999", rsOverflow, rsOverflow},
+        {Digits.c_str(), rsOverflow, rsOverflow},
+        {"1,5e99999", rsOverflow, rsOverflow, &Comma},
+        {"0e99999", rsNumber, rsNumber},
+        {"0.000e99999", rsNumber, rsNumber},
+        // Too small is no number, as before.
+        {"1e-400", rsNoNumber, rsNumber},
+        {"1e-99999", rsNoNumber, rsNoNumber},
+        {"abc", rsNoNumber, rsNoNumber},
+        {"1e99999x", rsNoNumber, rsNoNumber},
+    };
+    for (const Case& C : Cases) {
+        const TFormatSettings& FS = C.FS ? *C.FS : Neutral();
+        double D = 1;
+        EXPECT_EQ(ReadFloatLenient(FS, C.Text, D), C.AsDouble) << C.Text;
+        if (C.AsDouble != rsNumber) {
+            EXPECT_EQ(D, 0) << C.Text;
+        }
+        Extended X = 1;
+        EXPECT_EQ(ReadFloatLenient(FS, C.Text, X), C.AsExtended) << C.Text;
+        EXPECT_EQ(StrToFloatLenient(FS, C.Text, D), C.AsDouble == rsNumber) << C.Text;
+    }
+}
+
 namespace {
 
 // The reader as first written: take "%", then group separators, then brackets out of a copy,

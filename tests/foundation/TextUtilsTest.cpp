@@ -47,6 +47,12 @@ TEST(TextUtilsTest, LeftRightRestCountCodePoints) {
     EXPECT_EQ(Utf8Length("\xE2\x80"), 2u); // truncated sequence
 }
 
+TEST(TextUtilsTest, LowerCaseCoversLatinGreekAndCyrillic) {
+    EXPECT_EQ(LowerCaseText("ÀÉÎ ΣΔ ДЖ Ÿ Ő"), "àéî σδ дж ÿ ő");
+    EXPECT_EQ(LowerCaseText("Feet / Inches AZaz09@[`{"), "feet / inches azaz09@[`{");
+    EXPECT_EQ(LowerCaseText("×"), "×"); // the sign between the capitals stays
+}
+
 TEST(TextUtilsTest, RemoveCharAndCharInText) {
     EXPECT_EQ(RemoveChar("1,234,567", ","), "1234567");
     EXPECT_EQ(RemoveChar("1\xC2\xA0"
