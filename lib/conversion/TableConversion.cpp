@@ -1,10 +1,19 @@
 #include "conversion/TableConversion.h"
 
 #include "foundation/Errors.h"
+#include "foundation/MathStrings.h"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace zarn {
+
+namespace {
+
+// Divisors smaller than this count as zero (the double zero threshold).
+constexpr Extended DivisorThreshold = 5e-250L;
+
+} // namespace
 
 TZarnTableConversion::TZarnTableConversion(std::span<const TZarnUnitRow> Rows,
                                            std::vector<std::vector<int>> MixedComponents)
@@ -85,8 +94,13 @@ void TZarnTableConversion::SetUnitValue(double Value, int Unit) {
     if (Unit < 0 || Unit >= NoPlainUnits()) return;
     const TZarnUnitRow& R = Row(Unit);
     const Extended X = Value;
-    const Extended Stored =
-        R.Kind == TZarnUnitKind::ukFactor ? X * R.Factor : FormulaToStorage(Unit, X);
+    Extended Stored;
+    if (R.Kind == TZarnUnitKind::ukFactor)
+        Stored = X * R.Factor;
+    else if (R.Kind == TZarnUnitKind::ukReciprocal)
+        Stored = Reciprocal(R, X);
+    else
+        Stored = FormulaToStorage(Unit, X);
     SetValue(ToDouble(Stored));
 }
 
@@ -100,6 +114,8 @@ double TZarnTableConversion::GetUnitValue(int Unit) {
     Extended Result;
     if (R.Kind == TZarnUnitKind::ukFactor)
         Result = R.Inverse != 0 ? V * R.Inverse : V / R.Factor;
+    else if (R.Kind == TZarnUnitKind::ukReciprocal)
+        Result = Reciprocal(R, V);
     else
         Result = FormulaFromStorage(Unit, V);
     return AdjustResult(Unit, ToDouble(Result));
@@ -117,6 +133,12 @@ double TZarnTableConversion::Convert(double Value, int InUnit, int OutUnit) {
     }
     SetValue(Saved);
     return Result;
+}
+
+Extended TZarnTableConversion::Reciprocal(const TZarnUnitRow& R, Extended D) const {
+    if (std::isnan(D) || std::fabs(D) < DivisorThreshold)
+        throw EZarnMathError(MathText(GetLanguage(), TZarnResMath::emtDivideByZero));
+    return R.Factor / (D * R.Inverse);
 }
 
 Extended TZarnTableConversion::FormulaToStorage(int, Extended) {

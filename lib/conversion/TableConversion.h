@@ -60,6 +60,8 @@ protected:
     virtual Extended FormulaFromStorage(int Unit, Extended V);
     // Final say on a getter's result (Temperature snaps tiny residues to 0).
     virtual double AdjustResult(int Unit, double Result);
+    // A reciprocal row's value for D, the entered or the stored value (the same both ways).
+    Extended Reciprocal(const TZarnUnitRow& R, Extended D) const;
 
     // --- Mixed-unit text (MixedText.cpp) ---
     // Reads S into Parts (largest component first) of MixedUnit (a unit index): group

@@ -161,7 +161,8 @@ std::vector<TZarnMeasurementReference> BuildUnitsReference(const TZarnUnitConver
                 const TZarnUnitRow& Row = Family.Row(U);
                 E.Name = Names.GetName(TZarnLanguage::elEnglishInt, U);
                 E.USName = Names.GetName(TZarnLanguage::elEnglishUS, U);
-                if (Row.Kind == TZarnUnitKind::ukFormula) {
+                // Reciprocal rows are stated as the division they are, like formulas.
+                if (Row.Kind != TZarnUnitKind::ukFactor) {
                     E.Kind = TZarnUnitDefKind::udFormula;
                     E.Definition = FormulaText(M, U, E.Name);
                     // The engine's own value for 1 of the unit, as a check on the formula.
