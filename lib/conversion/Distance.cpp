@@ -143,9 +143,7 @@ static_assert(std::size(DistanceRows) == 122);
 
 } // namespace
 
-// Feet / Inches is made of Feet (10) and Inches (11).
 TZarnDistanceConversion::TZarnDistanceConversion()
-    : TZarnTableConversion(DistanceRows,
-                           {{static_cast<int>(edtFeet), static_cast<int>(edtInches)}}) {}
+    : TZarnTableConversion(DistanceRows, MixedUnitsOf(TZarnMeasurement::ectDistance)) {}
 
 } // namespace zarn

@@ -95,11 +95,6 @@ static_assert(std::size(MassRows) == 76);
 } // namespace
 
 TZarnMassConversion::TZarnMassConversion()
-    : TZarnTableConversion(
-          MassRows,
-          {{static_cast<int>(TZarnMass::emtPounds), static_cast<int>(TZarnMass::emtOunces)},
-           {static_cast<int>(TZarnMass::emtStones), static_cast<int>(TZarnMass::emtPounds)},
-           {static_cast<int>(TZarnMass::emtStones), static_cast<int>(TZarnMass::emtPounds),
-            static_cast<int>(TZarnMass::emtOunces)}}) {}
+    : TZarnTableConversion(MassRows, MixedUnitsOf(TZarnMeasurement::ectMass)) {}
 
 } // namespace zarn

@@ -16,9 +16,10 @@ constexpr Extended DivisorThreshold = 5e-250L;
 } // namespace
 
 TZarnTableConversion::TZarnTableConversion(std::span<const TZarnUnitRow> Rows,
-                                           std::vector<std::vector<int>> MixedComponents)
-    : FRows(Rows), FComposite(std::move(MixedComponents)),
-      FResources(std::make_unique<TZarnUnitResources>(Rows)) {
+                                           std::span<const TZarnMixedUnit> Mixed)
+    : FRows(Rows), FMixed(Mixed), FResources(std::make_unique<TZarnUnitResources>(Rows)) {
+    for (int U = NoPlainUnits() - 1; U >= 0; --U)
+        if (Row(U).Kind == TZarnUnitKind::ukFactor && Row(U).Factor == 1) FStorageUnit = U;
     SizeHidden(TZarnTableConversion::NoUnits());
 }
 
@@ -32,18 +33,24 @@ int TZarnTableConversion::NoUnits() const {
     return NoPlainUnits() + NoMixedUnits();
 }
 
-const std::vector<int>& TZarnTableConversion::Components(int MixedUnit) const {
-    static const std::vector<int> None;
-    const int I = MixedUnit - NoPlainUnits();
-    if (I < 0 || I >= NoMixedUnits()) return None;
-    return FComposite[static_cast<std::size_t>(I)];
+const TZarnMixedUnit* TZarnTableConversion::MixedUnit(int Unit) const {
+    const int I = Unit - NoPlainUnits();
+    if (I < 0 || I >= NoMixedUnits()) return nullptr;
+    return &FMixed[static_cast<std::size_t>(I)];
+}
+
+std::vector<int> TZarnTableConversion::Components(int MixedUnit) const {
+    const TZarnMixedUnit* U = TZarnTableConversion::MixedUnit(MixedUnit);
+    if (!U) return {};
+    const std::span<const int> List = U->ComponentList();
+    return {List.begin(), List.end()};
 }
 
 std::string TZarnTableConversion::GetUnit(int Unit) {
     std::string Text;
-    if (Unit >= NoPlainUnits() && Unit < NoUnits()) {
+    if (const TZarnMixedUnit* Mixed = MixedUnit(Unit)) {
         // A mixed unit reads as its components, so their language and events apply.
-        for (int Part : Components(Unit)) {
+        for (int Part : Mixed->ComponentList()) {
             if (!Text.empty()) Text += " / ";
             Text += GetUnit(Part);
         }
@@ -56,8 +63,8 @@ std::string TZarnTableConversion::GetUnit(int Unit) {
 
 std::string TZarnTableConversion::GetAbbrev(int Unit) {
     std::string Text;
-    if (Unit >= NoPlainUnits() && Unit < NoUnits()) {
-        for (int Part : Components(Unit)) {
+    if (const TZarnMixedUnit* Mixed = MixedUnit(Unit)) {
+        for (int Part : Mixed->ComponentList()) {
             if (!Text.empty()) Text += " / ";
             Text += GetAbbrev(Part);
         }

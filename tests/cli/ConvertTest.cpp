@@ -73,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Mixed units: read by the unit's reader, written by its writer.
         OutputCase{{"convert", "5' 6\"", "Feet / Inches", "m"}, "1.6764"},
         OutputCase{{"convert", "5 feet 6 inches", "ft / in", "in"}, "66"},
-        OutputCase{{"convert", "-5' 6\"", "ft / in", "ft"}, "-4.5"},
+        // A leading minus is the sign of the whole value.
+        OutputCase{{"convert", "-5' 6\"", "ft / in", "ft"}, "-5.5"},
         OutputCase{{"convert", "1.6764", "m", "Feet / Inches"}, "5ft 6.0000in"},
         OutputCase{{"convert", "2h 30min", "#63", "min", "-m", "time"}, "150"},
         OutputCase{{"convert", "1 days 36 hrs", "d / h / min / s", "h"}, "60"},
