@@ -148,6 +148,13 @@ INSTANTIATE_TEST_SUITE_P(
         // Mixed text with no number in it is no value (the readers would take it as 0).
         ErrorCase{{"convert", "abc", "Feet / Inches", "m"}, 1, {"no number in 'abc'"}},
         ErrorCase{{"convert", "h min", "d / h / min / s", "h"}, 1, {"no number in 'h min'"}},
+        // A part that is there but is no number is not read as 0.
+        ErrorCase{{"convert", "1e309' 6\"", "Feet / Inches", "m"},
+                  1,
+                  {"cannot read '1e309' in '1e309' 6\"'"}},
+        ErrorCase{{"convert", "5x 6y", "Feet / Inches", "m"}, 1, {"cannot read '5x' in '5x 6y'"}},
+        ErrorCase{{"convert", "5 foot 6 inch", "ft / in", "m"}, 1, {"cannot read '5 foot'"}},
+        ErrorCase{{"convert", "1.7e308' 1.7e308\"", "ft / in", "m"}, 1, {"out of range"}},
         ErrorCase{{"convert", "foo(3)", "Feet", "Metres"}, 1, {"Unknown Function - foo"}},
         ErrorCase{{"convert", "sqrt(-1)", "Feet", "Metres"}, 1, {"Square Root of Negative"}},
         ErrorCase{{"convert", "0", "kpl", "lp100k", "-m", "11"}, 1, {"Division by Zero"}},
