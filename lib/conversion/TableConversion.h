@@ -48,7 +48,8 @@ public:
     double Convert(double Value, int InUnit, int OutUnit);
 
     // --- Mixed-unit text (MixedText.cpp); Unit is a mixed unit's index, else
-    // std::invalid_argument. A leading minus makes the whole value negative.
+    // std::invalid_argument. A leading minus makes the whole value negative. ---
+
     // The value of Text in the largest component ("5' 6\"" is 5.5 feet). Text without a digit,
     // a piece with a digit that is no number ("5x", "1e309", the "5 foot" of "5 foot 6 inch"),
     // and a value beyond a double throw EZarnMixedTextError.
@@ -74,10 +75,10 @@ protected:
     virtual Extended FormulaFromStorage(int Unit, Extended V);
     // Final say on a getter's result (Temperature snaps tiny residues to 0).
     virtual double AdjustResult(int Unit, double Result);
-    // A reciprocal row's value for D, the entered or the stored value (the same both ways).
-    Extended Reciprocal(const TZarnUnitRow& R, Extended D) const;
 
 private:
+    // A reciprocal row's value for D, the entered or the stored value (the same both ways).
+    Extended Reciprocal(const TZarnUnitRow& R, Extended D) const;
     const TZarnMixedUnit& Mixed(int Unit) const; // std::invalid_argument for a plain unit
     // Group separators and double blanks go, a leading minus is taken off, names,
     // abbreviations and words become marks, the parts are split and normalised. The result is
