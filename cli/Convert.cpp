@@ -1,7 +1,6 @@
 #include "Convert.h"
 
 #include "CliErrors.h"
-#include "MixedUnits.h"
 #include "Output.h"
 
 #include <charconv>
@@ -113,12 +112,18 @@ std::string Conversion::Run(const std::string& MeasurementText, const std::strin
     NoteShared(M, From, Pair.From);
     NoteShared(M, To, Pair.To);
     TZarnUnitConversion& Converter = FEngine.Converter();
-    const bool FromMixed = IsMixed(Converter, M, Pair.From.Index);
-    const bool ToMixed = IsMixed(Converter, M, Pair.To.Index);
+    const bool FromMixed = Converter.IsMixedUnit(M, Pair.From.Index);
+    const bool ToMixed = Converter.IsMixedUnit(M, Pair.To.Index);
 
     if (IsBlank(Value)) throw UsageError("the value is empty");
-    const double Input =
-        FromMixed ? ReadMixed(Converter, M, Pair.From.Index, Value) : FEngine.Evaluate(Value);
+    double Input = 0;
+    try {
+        Input =
+            FromMixed ? Converter.ReadMixed(M, Pair.From.Index, Value) : FEngine.Evaluate(Value);
+    } catch (const EZarnMixedTextError& E) {
+        // "no number in '...'", "cannot read '1e309' in '1e309' 6\"'": not a value.
+        throw Failure(E.what());
+    }
     double Result = 0;
     try {
         Result = Converter.DoConversion(M, Pair.From.Index, Pair.To.Index, Input * FScaleFactor);
@@ -126,11 +131,11 @@ std::string Conversion::Run(const std::string& MeasurementText, const std::strin
         throw Failure(E.what());
     }
     const std::string ResultText =
-        ToMixed ? WriteMixed(Converter, M, Pair.To.Index, Result) : FEngine.NumberText(Result);
+        ToMixed ? Converter.WriteMixed(M, Pair.To.Index, Result) : FEngine.NumberText(Result);
     if (!FOptions.Line && !FOptions.Json) return ResultText;
 
     const std::string InputText =
-        FromMixed ? WriteMixed(Converter, M, Pair.From.Index, Input) : FEngine.NumberText(Input);
+        FromMixed ? Converter.WriteMixed(M, Pair.From.Index, Input) : FEngine.NumberText(Input);
     if (FOptions.Line) {
         std::string Line = InputText + " " + UnitText(M, Pair.From.Index) + " = " + ResultText +
                            " " + UnitText(M, Pair.To.Index);

@@ -3,7 +3,6 @@
 #include "calculator/CalculatorForm.h"
 #include "conversions/HiddenForm.h"
 #include "conversions/LogPanel.h"
-#include "conversions/MixedText.h"
 #include "help/Help.h"
 #include "main/GeneralDM.h"
 

@@ -199,6 +199,7 @@ private:
     double FFromValue = 1.0;
     double FToValue = 0.0;
     bool FError = false;
+    bool FFromUnreadable = false; // the From text is mixed text that is no value
     bool FShowHidden = false;
     bool FQuiet = false; // selection changes made by the window itself run nothing
     TSide FFrom;

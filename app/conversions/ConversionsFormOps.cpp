@@ -2,7 +2,6 @@
 #include "conversions/ConversionsForm.h"
 
 #include "conversions/LogPanel.h"
-#include "conversions/MixedText.h"
 #include "help/Help.h"
 #include "main/GeneralDM.h"
 #include "main/ReadOnlyColour.h"
@@ -265,11 +264,11 @@ int TConversionsForm::SelectedUnit(bool FromSide) const {
 }
 
 bool TConversionsForm::FromIsMixed() const {
-    return IsMixedUnit(FMeasurement, SelectedUnit(true));
+    return FDM.Converter.IsMixedUnit(FMeasurement, SelectedUnit(true));
 }
 
 bool TConversionsForm::ToIsMixed() const {
-    return IsMixedUnit(FMeasurement, SelectedUnit(false));
+    return FDM.Converter.IsMixedUnit(FMeasurement, SelectedUnit(false));
 }
 
 void TConversionsForm::SelectionChanged(bool FromSide) {
@@ -296,10 +295,18 @@ double TConversionsForm::EvaluateText(const QString& Text, double Fallback) {
 void TConversionsForm::ParseFromValue() {
     const QString Text = Ui.FromValue->text().trimmed();
     const double Old = FFromValue;
-    std::optional<double> Mixed;
-    if (FromIsMixed())
-        Mixed = ParseMixedText(FDM.Converter, FMeasurement, SelectedUnit(true), StdStr(Text));
-    FFromValue = Mixed ? *Mixed : EvaluateText(Text, Old);
+    FFromUnreadable = false;
+    if (FromIsMixed()) {
+        try {
+            FFromValue = FDM.Converter.ReadMixed(FMeasurement, SelectedUnit(true), StdStr(Text));
+        } catch (const EZarnMixedTextError&) {
+            // No value: the previous one stays, and no number is shown as the result.
+            FFromUnreadable = true;
+            return;
+        }
+    } else {
+        FFromValue = EvaluateText(Text, Old);
+    }
     // Text that displays like the old value is the old value shown with fewer decimals.
     if (QString::compare(FormatFromValue(Old).trimmed(), FormatFromValue(FFromValue).trimmed(),
                          Qt::CaseInsensitive) == 0)
@@ -307,10 +314,8 @@ void TConversionsForm::ParseFromValue() {
 }
 
 QString TConversionsForm::FormatValue(double Value, int Unit) const {
-    if (IsMixedUnit(FMeasurement, Unit)) {
-        if (auto Text = MixedValueToText(FDM.Converter, FMeasurement, Unit, Value))
-            return QStr(*Text);
-    }
+    if (FDM.Converter.IsMixedUnit(FMeasurement, Unit))
+        return QStr(FDM.Converter.WriteMixed(FMeasurement, Unit, Value));
     return QStr(FDM.DefFormatter.DoubleToStr(Value));
 }
 
@@ -329,9 +334,11 @@ void TConversionsForm::DoConvert() {
     const int S1 = std::max(1, Ui.Scale1->value());
     const int S2 = std::max(1, Ui.Scale2->value());
     const double Factor = static_cast<double>(static_cast<Extended>(S2) / S1);
-    FError = false;
+    FError = FFromUnreadable;
     try {
-        FToValue = FDM.Converter.DoConversion(FMeasurement, FromUnit, ToUnit, FFromValue * Factor);
+        if (!FError)
+            FToValue =
+                FDM.Converter.DoConversion(FMeasurement, FromUnit, ToUnit, FFromValue * Factor);
     } catch (...) {
         FError = true;
     }

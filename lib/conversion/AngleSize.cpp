@@ -51,10 +51,7 @@ static_assert(std::size(AngleSizeRows) == 23);
 } // namespace
 
 TZarnAngleSizeConversion::TZarnAngleSizeConversion()
-    : TZarnTableConversion(AngleSizeRows,
-                           {{static_cast<int>(eatDegrees), static_cast<int>(eatArcMinutes)},
-                            {static_cast<int>(eatDegrees), static_cast<int>(eatArcMinutes),
-                             static_cast<int>(eatArcSeconds)}}) {}
+    : TZarnTableConversion(AngleSizeRows, MixedUnitsOf(TZarnMeasurement::ectAngleSize)) {}
 
 // The guarded tangent, its failure worded in this object's language.
 Extended TZarnAngleSizeConversion::Tangent(Extended V) const {

@@ -7,6 +7,7 @@ namespace zarn {
 namespace {
 
 using enum TZarnArea;
+using namespace def;
 
 // Storage units per unit. Exact definitions are written as their expressions; a second
 // number is the exact reciprocal, which the getter multiplies by.
@@ -18,14 +19,14 @@ constexpr TZarnUnitRow AreaRows[] = {
     Unit(eatHectares, "Hectares", nullptr, "ha", 10000),
     Unit(eatAres, "Ares", nullptr, "", 100),
     Unit(eatSqMicrons, "Square Microns", nullptr, "μ²", 1e-12L, 1e12L),
-    Unit(eatSqFeet, "Square Feet", nullptr, "ft²", 0.09290304L),
-    Unit(eatSqInches, "Square Inches", nullptr, "in²", 0.00064516L),
-    Unit(eatSqYards, "Square Yards", nullptr, "yd²", 0.83612736L),
-    Unit(eatSqMiles, "Square Miles", nullptr, "mi²", 2589988.110336L),
-    Unit(eatSections, "Sections", nullptr, "", 2589988.110336L),
-    Unit(eatTownships, "Townships", nullptr, "Twp", 2589988.110336L * 36.0L),
-    Unit(eatAcres, "Acres", nullptr, "ac", 4046.8564224L),
-    Unit(eatRoods, "Roods", nullptr, "", 4046.8564224L * 0.25L),
+    Unit(eatSqFeet, "Square Feet", nullptr, "ft²", SquareFoot),
+    Unit(eatSqInches, "Square Inches", nullptr, "in²", SquareInch),
+    Unit(eatSqYards, "Square Yards", nullptr, "yd²", SquareYard),
+    Unit(eatSqMiles, "Square Miles", nullptr, "mi²", SquareMile),
+    Unit(eatSections, "Sections", nullptr, "", SquareMile),
+    Unit(eatTownships, "Townships", nullptr, "Twp", SquareMile * 36.0L),
+    Unit(eatAcres, "Acres", nullptr, "ac", Acre),
+    Unit(eatRoods, "Roods", nullptr, "", Acre * 0.25L),
     Unit(eatPerches, "Perches", nullptr, "", 25.29285264L),
     Unit(eatSqPerches, "Square Perches", nullptr, "", 25.29285264L),
     Unit(eatSqRods, "Square Rods", nullptr, "rd²", 25.29285264L),
@@ -44,7 +45,7 @@ constexpr TZarnUnitRow AreaRows[] = {
     Unit(eatWah, "Wah (Thai)", nullptr, "", 4),
     Unit(eatNgan, "Ngan (Thai)", nullptr, "", 400),
     Unit(eatRai, "Rai (Thai)", nullptr, "", 1600),
-    Unit(eatCentsArea, "Cents (India)", nullptr, "", 4046.8564224L * 0.01L),
+    Unit(eatCentsArea, "Cents (India)", nullptr, "", Acre * 0.01L),
     Unit(eatMCM, "MCM", nullptr, "MCM", PiExt * 6.4516e-10L / 4.0L * 1000.0L),
     Unit(eatCentiares, "Centiares", nullptr, "ca", 1),
     Unit(eatDeciares, "Deciares", nullptr, "da", 10),
@@ -65,7 +66,7 @@ constexpr TZarnUnitRow AreaRows[] = {
     Unit(eatCanadianFootballFieldAreas, "Football Fields (CAN)", nullptr, "CanFields", 8152.24176L),
     Unit(eatUSFootballFieldAreas, "Football Fields (US)", nullptr, "USFields", 5351.215104L),
     Unit(eatOlympicSoccerFieldAreas, "Olympic Soccer Fields", nullptr, "SFields", 7140),
-    Unit(eatHomesteads, "Homesteads", nullptr, "hstd", 2589988.110336L * 0.25L),
+    Unit(eatHomesteads, "Homesteads", nullptr, "hstd", SquareMile * 0.25L),
     Unit(eatPlanckAreas, "Planck Areas", nullptr, "aP", (1.616229e-35L) * (1.616229e-35L)),
     Unit(eatPaperA3, "Paper A3", nullptr, "A3", 0.12474L),
     Unit(eatPaperA4, "Paper A4", nullptr, "A4", 0.06237L),

@@ -64,8 +64,10 @@ protected:
 
     // The record reading uses: the formatter's record in force, else the regional one.
     TFormatSettings MixedTextRecord() const;
-    // The formatter's StrToDouble when one is set, else the lenient reader with R; 0 for text
-    // that is not a (finite) number.
+    // The number Text holds, read with R (the formatter's record in force when one is set);
+    // false for text that is not a finite number.
+    bool TryReadNumber(const TFormatSettings& R, std::u32string_view Text, double& Value) const;
+    // The same, 0 for text that is not a (finite) number.
     double ReadNumber(const TFormatSettings& R, std::u32string_view Text) const;
     // The number text (digits, R's decimal separator, "-", "+", "E", "e") ending at P.
     std::u32string GetNumberBefore(const TFormatSettings& R, std::u32string_view S,
@@ -81,14 +83,19 @@ protected:
                         double& P2, double& P3, double& P4) const;
     void SplitParts(const TFormatSettings& R, std::u32string_view S,
                     std::span<const std::ptrdiff_t> Positions, std::span<double> Parts) const;
+    // SplitParts that also tells what it could not read: the first piece of S with a digit in
+    // it that is no number (a part, or text no part takes up); empty when there is none.
+    std::u32string SplitPartsChecked(const TFormatSettings& R, std::u32string_view S,
+                                     std::span<const std::ptrdiff_t> Positions,
+                                     std::span<double> Parts) const;
     // Whole numbers in all parts but the last, which keeps the fraction. A sum that is not
-    // finite makes every part 0.
+    // finite makes every part 0 (NormaliseParts answers false then).
     static void NormaliseTwoParts(double& First, double& Second, double Ratio);
     static void NormaliseThreeParts(double& First, double& Second, double& Third, double Ratio1,
                                     double Ratio2);
     static void NormaliseFourParts(double& P1, double& P2, double& P3, double& P4, double Ratio1,
                                    double Ratio2, double Ratio3);
-    static void NormaliseParts(std::span<double> Parts, std::span<const double> Ratios);
+    static bool NormaliseParts(std::span<double> Parts, std::span<const double> Ratios);
 
 private:
     double FValue = 0;

@@ -7,6 +7,7 @@ namespace zarn {
 namespace {
 
 using enum TZarnDensity;
+using namespace def;
 
 constexpr TZarnUnitRow DensityRows[] = {
     Unit(edtKilogramsPerCuMetre, "Kilograms per Cubic Metre", "Kilograms per Cubic Meter", "kg/m³",
@@ -23,22 +24,14 @@ constexpr TZarnUnitRow DensityRows[] = {
     Unit(edtMilligramsPerDecilitre, "Milligrams per Decilitre", "Milligrams per Deciliter", "mg/dl",
          0.01L),
     Unit(edtPPM, "ppm", nullptr, "ppm", 0.001L),
-    Unit(edtPoundsPerCuFoot, "Pounds per Cubic Foot", nullptr, "lb/ft³",
-         0.45359237L / 0.028316846592L),
-    Unit(edtPoundsPerCuInch, "Pounds per Cubic Inch", nullptr, "lb/in³",
-         0.45359237L / 0.000016387064L),
-    Unit(edtOuncesPerCuFoot, "Ounces per Cubic Foot", nullptr, "oz/ft³",
-         0.028349523125L / 0.028316846592L),
-    Unit(edtOuncesPerCuInch, "Ounces per Cubic Inch", nullptr, "oz/in³",
-         0.028349523125L / 0.000016387064L),
-    Unit(edtPoundsPerUSGallon, "Pounds per Gallon (US)", nullptr, "lb/gal",
-         0.45359237L / 0.003785411784L),
-    Unit(edtPoundsPerUKGallon, "Pounds per Gallon (UK)", nullptr, "lb/gal",
-         0.45359237L / 0.00454609L),
-    Unit(edtOuncesPerUSGallon, "Ounces per Gallon (US)", nullptr, "oz/gal",
-         0.028349523125L / 0.003785411784L),
-    Unit(edtOuncesPerUKGallon, "Ounces per Gallon (UK)", nullptr, "oz/gal",
-         0.028349523125L / 0.00454609L),
+    Unit(edtPoundsPerCuFoot, "Pounds per Cubic Foot", nullptr, "lb/ft³", Pound / CubicFoot),
+    Unit(edtPoundsPerCuInch, "Pounds per Cubic Inch", nullptr, "lb/in³", Pound / CubicInch),
+    Unit(edtOuncesPerCuFoot, "Ounces per Cubic Foot", nullptr, "oz/ft³", Ounce / CubicFoot),
+    Unit(edtOuncesPerCuInch, "Ounces per Cubic Inch", nullptr, "oz/in³", Ounce / CubicInch),
+    Unit(edtPoundsPerUSGallon, "Pounds per Gallon (US)", nullptr, "lb/gal", Pound / GallonUS),
+    Unit(edtPoundsPerUKGallon, "Pounds per Gallon (UK)", nullptr, "lb/gal", Pound / GallonUK),
+    Unit(edtOuncesPerUSGallon, "Ounces per Gallon (US)", nullptr, "oz/gal", Ounce / GallonUS),
+    Unit(edtOuncesPerUKGallon, "Ounces per Gallon (UK)", nullptr, "oz/gal", Ounce / GallonUK),
     Unit(edtPlasmaticGlucose, "Plasmatic Glucose (mmol/l)", nullptr, "mmol/l (PG)", 0.18L),
     Unit(edtEarthDensities, "Earth Densities", nullptr, "", 5514),
     Unit(edtLunaDensities, "Luna Densities", nullptr, "", 3344),

@@ -7,6 +7,7 @@ namespace zarn {
 namespace {
 
 using enum TZarnDistance;
+using namespace def;
 
 // Storage units per unit. Exact definitions are written as their expressions; a second
 // number is the exact reciprocal, which the getter multiplies by.
@@ -21,20 +22,20 @@ constexpr TZarnUnitRow DistanceRows[] = {
     Unit(edtAngstroms, "Angstroms", nullptr, "Å", 1e-10L, 1e10L),
     Unit(edtDecametres, "Decametres", "Decameters", "dam", 10),
     Unit(edtKilometres, "Kilometres", "Kilometers", "km", 1000),
-    Unit(edtFeet, "Feet", nullptr, "ft", 0.3048L),
-    Unit(edtInches, "Inches", nullptr, "in", 0.0254L),
-    Unit(edtMils, "Mils", nullptr, "", 0.0254L * 0.001L),
-    Unit(edtThous, "Thous", nullptr, "", 0.0254L * 0.001L),
-    Unit(edtInchEighth, "Inch (Eighths of)", nullptr, "", 0.0254L / 8.0L),
-    Unit(edtInchTenth, "Inch (Tenths of)", nullptr, "", 0.0254L * 0.1L),
-    Unit(edtInchSixteenth, "Inch (Sixteenths of)", nullptr, "", 0.0254L / 16.0L),
-    Unit(edtInchThirtySecond, "Inch (Thirty-Seconds of)", nullptr, "", 0.0254L / 32.0L),
-    Unit(edtInchSixtyFourth, "Inch (Sixty-Fourths of)", nullptr, "", 0.0254L / 64.0L),
-    Unit(edtInchThousandth, "Inch (Thousandths of)", nullptr, "", 0.0254L * 0.001L),
-    Unit(edtMicroinches, "Microinches", nullptr, "μin", 0.0254L * 1e-6L),
-    Unit(edtYards, "Yards", nullptr, "yd", 0.9144L),
-    Unit(edtMiles, "Miles", nullptr, "mi", 1609.344L),
-    Unit(edtNauticalMilesUK, "Nautical Miles (UK)", nullptr, "nmi", 1853.7936L),
+    Unit(edtFeet, "Feet", nullptr, "ft", Foot),
+    Unit(edtInches, "Inches", nullptr, "in", Inch),
+    Unit(edtMils, "Mils", nullptr, "", Inch * 0.001L),
+    Unit(edtThous, "Thous", nullptr, "", Inch * 0.001L),
+    Unit(edtInchEighth, "Inch (Eighths of)", nullptr, "", Inch / 8.0L),
+    Unit(edtInchTenth, "Inch (Tenths of)", nullptr, "", Inch * 0.1L),
+    Unit(edtInchSixteenth, "Inch (Sixteenths of)", nullptr, "", Inch / 16.0L),
+    Unit(edtInchThirtySecond, "Inch (Thirty-Seconds of)", nullptr, "", Inch / 32.0L),
+    Unit(edtInchSixtyFourth, "Inch (Sixty-Fourths of)", nullptr, "", Inch / 64.0L),
+    Unit(edtInchThousandth, "Inch (Thousandths of)", nullptr, "", Inch * 0.001L),
+    Unit(edtMicroinches, "Microinches", nullptr, "μin", Inch * 1e-6L),
+    Unit(edtYards, "Yards", nullptr, "yd", Yard),
+    Unit(edtMiles, "Miles", nullptr, "mi", Mile),
+    Unit(edtNauticalMilesUK, "Nautical Miles (UK)", nullptr, "nmi", NauticalMileUK),
     Unit(edtNauticalMilesUS, "Nautical Miles (US)", nullptr, "nmi", 1852),
     Unit(edtNauticalMilesInt, "Nautical Miles (International)", nullptr, "nmi", 1852),
     Unit(edtNauticalMilesTelegraph, "Nautical Miles (Telegraphic)", nullptr, "nmi", 1855.3248L),
@@ -44,7 +45,7 @@ constexpr TZarnUnitRow DistanceRows[] = {
     Unit(edtChains, "Chains", nullptr, "", 20.1168L),
     Unit(edtEngChains, "Chains (Engineer)", nullptr, "", 30.48L),
     Unit(edtLinks, "Links", nullptr, "", 0.201168L),
-    Unit(edtEngLinks, "Links (Engineer)", nullptr, "", 0.3048L),
+    Unit(edtEngLinks, "Links (Engineer)", nullptr, "", Foot),
     Unit(edtRods, "Rods", nullptr, "rd", 5.0292L),
     Unit(edtPoles, "Poles", nullptr, "", 5.0292L),
     Unit(edtPerchesDist, "Perches", nullptr, "p", 5.0292L),
@@ -77,11 +78,11 @@ constexpr TZarnUnitRow DistanceRows[] = {
     Unit(edtLightHours, "Light Hours", nullptr, "lhr", 1079252848800),
     Unit(edtLightDays, "Light Days", nullptr, "ld", 25902068371200),
     Unit(edtParsecs, "Parsecs", nullptr, "pc", 3.08567758146719e16L),
-    Unit(edtPoints, "Points", nullptr, "pt", 0.0254L / 72.0L),
-    Unit(edtPicas, "Picas", nullptr, "pi", 0.0254L / 6.0L),
+    Unit(edtPoints, "Points", nullptr, "pt", Inch / 72.0L),
+    Unit(edtPicas, "Picas", nullptr, "pi", Inch / 6.0L),
     Unit(edtPouces, "Pouces", nullptr, "po", 0.02706878L),
     Unit(edtPieds, "Pieds de roi", nullptr, "pi", 0.32482536L),
-    Unit(edtBarleycorn, "Barleycorns", nullptr, "", 0.0254L / 3.0L),
+    Unit(edtBarleycorn, "Barleycorns", nullptr, "", Inch / 3.0L),
     Unit(edtParisPoint, "Paris Points", nullptr, "", 0.02L / 3.0L, 150),
     Unit(edtSmoots, "Smoots", nullptr, "", 1.7018L),
     Unit(edtPicometres, "Picometres", "Picometers", "pm", 1e-12L, 1e12L),
@@ -142,9 +143,7 @@ static_assert(std::size(DistanceRows) == 122);
 
 } // namespace
 
-// Feet / Inches is made of Feet (10) and Inches (11).
 TZarnDistanceConversion::TZarnDistanceConversion()
-    : TZarnTableConversion(DistanceRows,
-                           {{static_cast<int>(edtFeet), static_cast<int>(edtInches)}}) {}
+    : TZarnTableConversion(DistanceRows, MixedUnitsOf(TZarnMeasurement::ectDistance)) {}
 
 } // namespace zarn

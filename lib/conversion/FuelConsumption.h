@@ -32,13 +32,6 @@ public:
     double GetFuelConsumption(TZarnFuelConsumption Unit) {
         return GetUnitValue(static_cast<int>(Unit));
     }
-
-protected:
-    Extended FormulaToStorage(int Unit, Extended X) override;
-    Extended FormulaFromStorage(int Unit, Extended V) override;
-
-private:
-    Extended Reciprocal(int Unit, Extended D) const;
 };
 
 } // namespace zarn

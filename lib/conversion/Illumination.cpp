@@ -7,6 +7,7 @@ namespace zarn {
 namespace {
 
 using enum TZarnIllumination;
+using namespace def;
 
 constexpr TZarnUnitRow IlluminationRows[] = {
     Unit(eitLux, "Lux", nullptr, "lx", 1),
@@ -16,11 +17,11 @@ constexpr TZarnUnitRow IlluminationRows[] = {
     Unit(eitLumensPerSqCm, "Lumens per Sq Centimetre", "Lumens per Square Centimeter", "lm/cm²",
          10000),
     Unit(eitMetreCandles, "Metre-Candles", "Meter-Candles", "mc", 1),
-    Unit(eitFootCandles, "Foot-Candles", nullptr, "ftc", 1.0L / 0.09290304L),
+    Unit(eitFootCandles, "Foot-Candles", nullptr, "ftc", 1.0L / SquareFoot),
     Unit(eitPhots, "Phots", nullptr, "ph", 10000),
     Unit(eitMilliPhots, "MilliPhots", nullptr, "mph", 10),
-    Unit(eitNoonSun, "Noon-Day Sun Brightness", nullptr, "", 10000.0L / 0.09290304L),
-    Unit(eitLumensPerSqFt, "Lumens per Sq Foot", nullptr, "lm/ft²", 1.0L / 0.09290304L),
+    Unit(eitNoonSun, "Noon-Day Sun Brightness", nullptr, "", 10000.0L / SquareFoot),
+    Unit(eitLumensPerSqFt, "Lumens per Sq Foot", nullptr, "lm/ft²", 1.0L / SquareFoot),
     Unit(eitNox, "Nox", nullptr, "", 0.001L),
 };
 

@@ -7,6 +7,7 @@ namespace zarn {
 namespace {
 
 using enum TZarnMagneticFluxDensity;
+using namespace def;
 
 constexpr TZarnUnitRow MagneticFluxDensityRows[] = {
     Unit(emtTeslas, "Teslas", nullptr, "T", 1),
@@ -17,9 +18,8 @@ constexpr TZarnUnitRow MagneticFluxDensityRows[] = {
     Unit(emtGammas, "Gammas", nullptr, "γ", 1e-9L),
     Unit(emtWebersPerSqM, "Webers Per Square Metre", nullptr, "Wb/m²", 1),
     Unit(emtWebersPerSqCm, "Webers Per Square Centimetre", nullptr, "Wb/cm²", 10000),
-    Unit(emtMaxwellsPerSqIn, "Maxwells Per Square Inch", nullptr, "Mx/in²",
-         1e-8L / (0.0254L * 0.0254L)),
-    Unit(emtLinesPerSqIn, "Lines Per Square Inch", nullptr, "li/in²", 1e-8L / (0.0254L * 0.0254L)),
+    Unit(emtMaxwellsPerSqIn, "Maxwells Per Square Inch", nullptr, "Mx/in²", 1e-8L / (Inch * Inch)),
+    Unit(emtLinesPerSqIn, "Lines Per Square Inch", nullptr, "li/in²", 1e-8L / (Inch * Inch)),
 };
 
 static_assert(RowsInOrder(MagneticFluxDensityRows));

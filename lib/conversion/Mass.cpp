@@ -7,6 +7,7 @@ namespace zarn {
 namespace {
 
 using enum TZarnMass;
+using namespace def;
 
 constexpr TZarnUnitRow MassRows[] = {
     Unit(emtKilograms, "Kilograms", nullptr, "kg", 1),
@@ -20,8 +21,8 @@ constexpr TZarnUnitRow MassRows[] = {
     Unit(emtKilotonnes, "Kilotonnes", nullptr, "", 1000000),
     Unit(emtMegatonnes, "Megatonnes", nullptr, "", 1000000000),
     Unit(emtGigatonnes, "Gigatonnes", nullptr, "", 1000000000000),
-    Unit(emtPounds, "Pounds", nullptr, "lb", 0.45359237L),
-    Unit(emtOunces, "Ounces", nullptr, "oz", 0.028349523125L),
+    Unit(emtPounds, "Pounds", nullptr, "lb", Pound),
+    Unit(emtOunces, "Ounces", nullptr, "oz", Ounce),
     Unit(emtKilopounds, "Kilopounds", nullptr, "kip", 453.59237L),
     Unit(emtKips, "Kips", nullptr, "kip", 453.59237L),
     Unit(emtStones, "Stones", nullptr, "st", 6.35029318L),
@@ -31,7 +32,7 @@ constexpr TZarnUnitRow MassRows[] = {
     Unit(emtShortTons, "Tons (Short)", nullptr, "t", 907.18474L),
     Unit(emtHundredWeights, "Hundredweights", nullptr, "cwt", 50.80234544L),
     Unit(emtShortHundredWeights, "Hundredweights (Short)", nullptr, "cwt", 45.359237L),
-    Unit(emtDrams, "Drams", nullptr, "dr", 0.45359237L / 256),
+    Unit(emtDrams, "Drams", nullptr, "dr", Pound / 256),
     Unit(emtTroyPounds, "Pounds (Troy)", nullptr, "lb", 0.3732417216L),
     Unit(emtTroyOunces, "Ounces (Troy)", nullptr, "oz", 0.0311034768L),
     Unit(emtPennyweights, "Pennyweights", nullptr, "pwt", 0.00155517384L),
@@ -40,16 +41,16 @@ constexpr TZarnUnitRow MassRows[] = {
     Unit(emtCarats, "Carats", nullptr, "ct", 0.0002L),
     Unit(emtMassPoints, "Points", nullptr, "pt", 0.000002L),
     Unit(emtScruples, "Scruples", nullptr, "s", 0.0012959782L),
-    Unit(emtRomanOunces, "Roman Ounces", nullptr, "oz", 0.028349523125L),
+    Unit(emtRomanOunces, "Roman Ounces", nullptr, "oz", Ounce),
     Unit(emtRomanPounds, "Roman Pounds", nullptr, "lb", 0.3401942775L),
     Unit(emtLibras, "Libras (Roman)", nullptr, "lb", 0.3401942775L),
     Unit(emtLibrasMetric, "Libras (Metric)", nullptr, "lb", 1),
-    Unit(emtSlugs, "Slugs", nullptr, "", 4.4482216152605L / 0.3048L),
+    Unit(emtSlugs, "Slugs", nullptr, "", Slug),
     Unit(emtZentners, "Zentners", nullptr, "ztr", 50),
     Unit(emtPfund, "Pfund", nullptr, "pfd", 0.5L),
     Unit(emtLivre, "Livre", nullptr, "", 0.4895L),
     Unit(emtTolas, "Tolas", nullptr, "", 0.0116638038L),
-    Unit(emtTaelsChina, "Taels (Chinese)", nullptr, "", 0.45359237L / 12),
+    Unit(emtTaelsChina, "Taels (Chinese)", nullptr, "", Pound / 12),
     Unit(emtTaelsJap, "Taels (Japanese)", nullptr, "", 0.0375L),
     Unit(emtMomme, "Momme", nullptr, "", 0.00375L),
     Unit(emtZolotnik, "Zolotnik", nullptr, "zol", 0.00426575L),
@@ -94,11 +95,6 @@ static_assert(std::size(MassRows) == 76);
 } // namespace
 
 TZarnMassConversion::TZarnMassConversion()
-    : TZarnTableConversion(
-          MassRows,
-          {{static_cast<int>(TZarnMass::emtPounds), static_cast<int>(TZarnMass::emtOunces)},
-           {static_cast<int>(TZarnMass::emtStones), static_cast<int>(TZarnMass::emtPounds)},
-           {static_cast<int>(TZarnMass::emtStones), static_cast<int>(TZarnMass::emtPounds),
-            static_cast<int>(TZarnMass::emtOunces)}}) {}
+    : TZarnTableConversion(MassRows, MixedUnitsOf(TZarnMeasurement::ectMass)) {}
 
 } // namespace zarn

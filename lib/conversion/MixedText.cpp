@@ -7,7 +7,11 @@
 #include "formatting/NumberText.h"
 #include "foundation/TextUtils.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace zarn {
@@ -77,6 +81,18 @@ bool IsNumberChar(char32_t C, const std::u32string& Decimal) {
            (!Decimal.empty() && C == Decimal.front());
 }
 
+bool HasDigit(std::u32string_view S) {
+    return std::any_of(S.begin(), S.end(), [](char32_t C) { return C >= U'0' && C <= U'9'; });
+}
+
+std::u32string Trimmed(std::u32string_view S) {
+    while (!S.empty() && S.front() == U' ')
+        S.remove_prefix(1);
+    while (!S.empty() && S.back() == U' ')
+        S.remove_suffix(1);
+    return std::u32string(S);
+}
+
 std::ptrdiff_t Position(std::u32string_view S, char32_t Marker) {
     const std::size_t P = S.find(Marker);
     return P == std::u32string_view::npos ? -1 : static_cast<std::ptrdiff_t>(P);
@@ -92,10 +108,19 @@ TFormatSettings TZarnBaseConversion::MixedTextRecord() const {
     return SystemFormatSettings();
 }
 
+bool TZarnBaseConversion::TryReadNumber(const TFormatSettings& R, std::u32string_view Text,
+                                        double& Value) const {
+    // R is the formatter's record in force when one is set: its StrToDouble reads with it.
+    double V = 0;
+    const bool Read = StrToFloatLenient(R, Utf8Encode(Text), V) && std::isfinite(V);
+    Value = Read ? V : 0.0;
+    return Read;
+}
+
 double TZarnBaseConversion::ReadNumber(const TFormatSettings& R, std::u32string_view Text) const {
-    const std::string T = Utf8Encode(Text);
-    const double V = FFormatter ? FFormatter->StrToDouble(T) : StrToFloatLenient(R, T);
-    return std::isfinite(V) ? V : 0.0;
+    double V = 0;
+    TryReadNumber(R, Text, V);
+    return V;
 }
 
 std::u32string TZarnBaseConversion::GetNumberBefore(const TFormatSettings& R, std::u32string_view S,
@@ -113,36 +138,74 @@ std::u32string TZarnBaseConversion::GetNumberBefore(const TFormatSettings& R, st
 void TZarnBaseConversion::SplitParts(const TFormatSettings& R, std::u32string_view S,
                                      std::span<const std::ptrdiff_t> Positions,
                                      std::span<double> Parts) const {
+    SplitPartsChecked(R, S, Positions, Parts);
+}
+
+std::u32string TZarnBaseConversion::SplitPartsChecked(const TFormatSettings& R,
+                                                      std::u32string_view S,
+                                                      std::span<const std::ptrdiff_t> Positions,
+                                                      std::span<double> Parts) const {
     const std::size_t N = Parts.size();
-    if (N == 0 || Positions.size() != N) return;
+    if (N == 0 || Positions.size() != N) return {};
     bool AnyMarker = false;
     for (std::ptrdiff_t P : Positions)
         AnyMarker = AnyMarker || P >= 0;
     for (double& P : Parts)
         P = 0;
+    std::u32string Unread;
+    // A piece with a digit in it that is no number: a part was meant and cannot be read (a
+    // piece without a digit, such as "and", loses no number). The first is the one told.
+    const auto Note = [&](std::u32string_view Piece) {
+        if (Unread.empty() && HasDigit(Piece)) Unread = Trimmed(Piece);
+    };
+    const auto Read = [&](std::u32string_view Piece, double& Part) {
+        if (!TryReadNumber(R, Piece, Part)) Note(Piece);
+    };
     if (!AnyMarker) {
         // Blanks split from the left; the last part takes all that remains.
         std::u32string_view Rest = S;
         for (std::size_t I = 0; I < N; ++I) {
             const std::size_t Blank = Rest.find(U' ');
             if (I + 1 == N || Blank == std::u32string_view::npos) {
-                Parts[I] = ReadNumber(R, Rest);
-                return;
+                Read(Rest, Parts[I]);
+                break;
             }
-            Parts[I] = ReadNumber(R, Rest.substr(0, Blank));
+            Read(Rest.substr(0, Blank), Parts[I]);
             Rest.remove_prefix(Blank + 1);
         }
-        return;
+        return Unread;
     }
-    for (std::size_t I = 0; I + 1 < N; ++I)
-        if (Positions[I] >= 0) Parts[I] = ReadNumber(R, GetNumberBefore(R, S, Positions[I] - 1));
+    // What the parts take up of S: their marks and the numbers before them.
+    std::vector<bool> Taken(S.size(), false);
+    const auto NumberBefore = [&](std::size_t I) {
+        const auto Mark = static_cast<std::size_t>(Positions[I]);
+        const std::u32string Number = GetNumberBefore(R, S, Positions[I] - 1);
+        Taken[Mark] = true;
+        for (std::size_t K = Mark - Number.size(); K < Mark; ++K)
+            Taken[K] = true;
+        if (!Number.empty()) Read(Number, Parts[I]);
+    };
+    for (std::size_t I = 0; I < N; ++I)
+        if (Positions[I] >= 0) NumberBefore(I);
     const std::ptrdiff_t Last = Positions[N - 1];
     const std::ptrdiff_t First = Positions[0];
-    if (Last >= 0)
-        Parts[N - 1] = ReadNumber(R, GetNumberBefore(R, S, Last - 1));
-    else if (First >= 0 && First < static_cast<std::ptrdiff_t>(S.size()) - 1)
-        // The last part's mark is missing: what follows the first mark stands for it.
-        Parts[N - 1] = ReadNumber(R, S.substr(static_cast<std::size_t>(First) + 1));
+    if (Last < 0 && First >= 0 && First < static_cast<std::ptrdiff_t>(S.size()) - 1) {
+        // The last part's mark is missing: what follows the first mark stands for it, when it
+        // is a number; else its pieces are read by the other marks or are left over.
+        const auto From = static_cast<std::size_t>(First) + 1;
+        if (TryReadNumber(R, S.substr(From), Parts[N - 1]))
+            for (std::size_t K = From; K < S.size(); ++K)
+                Taken[K] = true;
+    }
+    // Text no part took up: "5 foot 6 inch" leaves "5 foot", whose 5 would be lost.
+    for (std::size_t K = 0; K < S.size() && Unread.empty();) {
+        std::size_t End = K;
+        while (End < S.size() && !Taken[End])
+            ++End;
+        Note(S.substr(K, End - K));
+        K = End + 1;
+    }
+    return Unread;
 }
 
 void TZarnBaseConversion::SplitTwoParts(const TFormatSettings& R, std::u32string_view S,
@@ -179,9 +242,9 @@ void TZarnBaseConversion::SplitFourParts(const TFormatSettings& R, std::u32strin
     P4 = Parts[3];
 }
 
-void TZarnBaseConversion::NormaliseParts(std::span<double> Parts, std::span<const double> Ratios) {
+bool TZarnBaseConversion::NormaliseParts(std::span<double> Parts, std::span<const double> Ratios) {
     const std::size_t N = Parts.size();
-    if (N < 2 || Ratios.size() + 1 != N) return;
+    if (N < 2 || Ratios.size() + 1 != N) return true;
     double T = Parts[0];
     double Divisor = 1;
     for (std::size_t I = 1; I < N; ++I) {
@@ -192,7 +255,7 @@ void TZarnBaseConversion::NormaliseParts(std::span<double> Parts, std::span<cons
         // Too large to hold: nothing sensible can be made of the text.
         for (double& P : Parts)
             P = 0;
-        return;
+        return false;
     }
     Parts[0] = std::trunc(T);
     double Fraction = T - std::trunc(T);
@@ -205,6 +268,7 @@ void TZarnBaseConversion::NormaliseParts(std::span<double> Parts, std::span<cons
             Fraction = X - std::trunc(X);
         }
     }
+    return true;
 }
 
 void TZarnBaseConversion::NormaliseTwoParts(double& First, double& Second, double Ratio) {
@@ -236,88 +300,137 @@ void TZarnBaseConversion::NormaliseFourParts(double& P1, double& P2, double& P3,
     P4 = Parts[3];
 }
 
-// --- The table families: replacement passes and the writers' text ---
+// --- The table families: replacement passes, reading and writing ---
 
-void TZarnTableConversion::ReadMixedText(const std::string& S, int MixedUnit,
-                                         std::span<const int> PassOrder,
-                                         std::span<const char32_t> Markers,
-                                         std::span<const TZarnMixedWord> Words,
-                                         std::span<const double> Ratios,
-                                         std::span<double* const> Parts) noexcept {
+const TZarnMixedUnit& TZarnTableConversion::Mixed(int Unit) const {
+    const TZarnMixedUnit* U = MixedUnit(Unit);
+    if (!U) throw std::invalid_argument("unit " + std::to_string(Unit) + " is not a mixed unit");
+    return *U;
+}
+
+std::string TZarnTableConversion::ParseMixed(const TZarnMixedUnit& U, const std::string& Text,
+                                             std::span<double> Parts, bool& OutOfRange) {
+    OutOfRange = false;
+    for (double& P : Parts)
+        P = 0;
+    const std::span<const int> Comp = U.ComponentList();
+    const std::span<const char32_t> Markers = U.MarkerList();
+    const std::size_t N = Comp.size();
+    if (Parts.size() != N) return {};
+    const TFormatSettings R = MixedTextRecord();
+    std::u32string T = Utf8Decode(RemoveGroupSeparators(Text, R));
+    std::u32string FoldedT = Folded(T);
+    ReplaceAllIgnoreCase(T, FoldedT, U"  ", U"");
+    // A leading minus is the sign of the whole value, not of its first part: "-5' 6\"" is
+    // -5.5 feet, not -5 + 0.5.
+    const bool Negative = !T.empty() && T.front() == U'-';
+    if (Negative) {
+        std::size_t Skip = 1;
+        while (Skip < T.size() && T[Skip] == U' ')
+            ++Skip;
+        T.erase(0, Skip);
+        FoldedT.erase(0, Skip);
+    }
+
+    // Names and abbreviations in the reader's order; each pass runs over all of them.
+    std::vector<std::u32string> Names, Abbrevs;
+    std::vector<std::u32string> Marks;
+    for (std::size_t K : U.PassList()) {
+        Names.push_back(Utf8Decode(GetUnit(Comp[K])));
+        Abbrevs.push_back(Utf8Decode(GetAbbrev(Comp[K])));
+        Marks.emplace_back(1, Markers[K]);
+    }
+    // An empty name or abbreviation is skipped: " " + "" would turn every blank into a mark.
+    const auto Pass = [&](const std::vector<std::u32string>& Texts, bool LeadingBlank) {
+        for (std::size_t I = 0; I < Texts.size(); ++I) {
+            if (Texts[I].empty()) continue;
+            ReplaceAllIgnoreCase(T, FoldedT, LeadingBlank ? U" " + Texts[I] : Texts[I], Marks[I]);
+        }
+    };
+    // Spelled-out words ("mins", "secs", "hrs", "days") go before the abbreviations: a
+    // one-letter abbreviation such as "s" would otherwise take their last letter, and
+    // "3 mins 30 secs" would read as 3 minutes and no seconds. One-letter words stay last.
+    const auto Spelled = [](const TZarnMixedWord& W) {
+        const std::u32string_view Word(W.Word);
+        return Word.size() - (!Word.empty() && Word.front() == U' ' ? 1 : 0) > 1;
+    };
+    const auto WordPass = [&](bool SpelledWords) {
+        for (const TZarnMixedWord& W : U.Words)
+            if (Spelled(W) == SpelledWords)
+                ReplaceAllIgnoreCase(T, FoldedT, W.Word, std::u32string_view(&W.Marker, 1));
+    };
+    Pass(Names, true);
+    Pass(Names, false);
+    WordPass(true);
+    Pass(Abbrevs, true);
+    Pass(Abbrevs, false);
+    WordPass(false);
+
+    std::vector<std::ptrdiff_t> Positions(N);
+    for (std::size_t I = 0; I < N; ++I)
+        Positions[I] = Position(T, Markers[I]);
+    const std::u32string Unread = SplitPartsChecked(R, T, Positions, Parts);
+    if (Negative)
+        for (double& P : Parts)
+            P = -P;
+    OutOfRange = !NormaliseParts(Parts, U.RatioList());
+    return Utf8Encode(Unread);
+}
+
+void TZarnTableConversion::ReadMixedParts(int Unit, const std::string& Text,
+                                          std::span<double* const> Parts) noexcept {
     for (double* P : Parts)
         *P = 0;
     try {
-        const std::vector<int>& Comp = Components(MixedUnit);
-        const std::size_t N = Parts.size();
-        if (Comp.size() != N || Markers.size() != N || Ratios.size() + 1 != N) return;
-        const TFormatSettings R = MixedTextRecord();
-        std::u32string T = Utf8Decode(RemoveGroupSeparators(S, R));
-        std::u32string FoldedT = Folded(T);
-        ReplaceAllIgnoreCase(T, FoldedT, U"  ", U"");
-
-        // Names and abbreviations in the reader's order; each pass runs over all of them.
-        std::vector<std::u32string> Names, Abbrevs;
-        std::vector<std::u32string> Marks;
-        for (int K : PassOrder) {
-            if (K < 0 || static_cast<std::size_t>(K) >= N) continue;
-            Names.push_back(Utf8Decode(GetUnit(Comp[static_cast<std::size_t>(K)])));
-            Abbrevs.push_back(Utf8Decode(GetAbbrev(Comp[static_cast<std::size_t>(K)])));
-            Marks.emplace_back(1, Markers[static_cast<std::size_t>(K)]);
-        }
-        // An empty name or abbreviation is skipped: " " + "" would turn every blank into a mark.
-        const auto Pass = [&](const std::vector<std::u32string>& Texts, bool LeadingBlank) {
-            for (std::size_t I = 0; I < Texts.size(); ++I) {
-                if (Texts[I].empty()) continue;
-                ReplaceAllIgnoreCase(T, FoldedT, LeadingBlank ? U" " + Texts[I] : Texts[I],
-                                     Marks[I]);
-            }
-        };
-        // Spelled-out words ("mins", "secs", "hrs", "days") go before the abbreviations: a
-        // one-letter abbreviation such as "s" would otherwise take their last letter, and
-        // "3 mins 30 secs" would read as 3 minutes and no seconds. One-letter words stay last.
-        const auto Spelled = [](const TZarnMixedWord& W) {
-            const std::u32string_view Word(W.Word);
-            return Word.size() - (!Word.empty() && Word.front() == U' ' ? 1 : 0) > 1;
-        };
-        const auto WordPass = [&](bool SpelledWords) {
-            for (const TZarnMixedWord& W : Words)
-                if (Spelled(W) == SpelledWords)
-                    ReplaceAllIgnoreCase(T, FoldedT, W.Word, std::u32string_view(&W.Marker, 1));
-        };
-        Pass(Names, true);
-        Pass(Names, false);
-        WordPass(true);
-        Pass(Abbrevs, true);
-        Pass(Abbrevs, false);
-        WordPass(false);
-
-        std::vector<std::ptrdiff_t> Positions(N);
-        for (std::size_t I = 0; I < N; ++I)
-            Positions[I] = Position(T, Markers[I]);
-        std::vector<double> Values(N);
-        SplitParts(R, T, Positions, Values);
-        NormaliseParts(Values, Ratios);
-        for (std::size_t I = 0; I < N; ++I)
+        std::array<double, MaxMixedParts> Values{};
+        const TZarnMixedUnit& U = Mixed(Unit);
+        if (Parts.size() != U.Parts) return;
+        bool OutOfRange = false;
+        ParseMixed(U, Text, std::span<double>(Values.data(), U.Parts), OutOfRange);
+        for (std::size_t I = 0; I < U.Parts; ++I)
             *Parts[I] = Values[I];
     } catch (...) {
-        // A reader never fails (an event handler may throw, memory may run out).
+        // These readers never fail (an event handler may throw, memory may run out).
         for (double* P : Parts)
             *P = 0;
     }
 }
 
-std::string TZarnTableConversion::WriteMixedText(double Value, int MixedUnit,
-                                                 std::span<const double> Factors) {
-    const std::vector<int>& Comp = Components(MixedUnit);
+double TZarnTableConversion::ReadMixed(int Unit, const std::string& Text) {
+    const TZarnMixedUnit& U = Mixed(Unit);
+    // Text without any digit reads as 0 parts; that 0 would be a failure shown as a value.
+    if (std::none_of(Text.begin(), Text.end(), [](char C) { return C >= '0' && C <= '9'; }))
+        throw EZarnMixedTextError(TZarnMixedTextFault::mfNoNumber, Text);
+    std::array<double, MaxMixedParts> Parts{};
+    bool OutOfRange = false;
+    const std::string Unread =
+        ParseMixed(U, Text, std::span<double>(Parts.data(), U.Parts), OutOfRange);
+    if (!Unread.empty())
+        throw EZarnMixedTextError(TZarnMixedTextFault::mfUnreadablePart, Text, Unread);
+    // The parts joined in extended precision: feet + inches / 12, and so on.
+    Extended Value = Parts[0];
+    Extended Divisor = 1;
+    for (std::size_t I = 1; I < U.Parts; ++I) {
+        Divisor *= U.Ratios[I - 1];
+        Value += Extended(Parts[I]) / Divisor;
+    }
+    const double Result = static_cast<double>(Value);
+    if (OutOfRange || !std::isfinite(Result))
+        throw EZarnMixedTextError(TZarnMixedTextFault::mfOutOfRange, Text);
+    return Result;
+}
+
+std::string TZarnTableConversion::WriteMixed(int Unit, double Value) {
+    const TZarnMixedUnit& U = Mixed(Unit);
     const TZarnFloatFormatter* F = GetFormatter();
     const std::vector<std::string> Parts =
-        F ? F->DoubleToStrings(Value, Factors)
-          : FloatToParts(SystemFormatSettings(), Value, Factors, 4, false, false);
+        F ? F->DoubleToStrings(Value, U.RatioList())
+          : FloatToParts(SystemFormatSettings(), Value, U.RatioList(), 4, false, false);
     std::string Text;
-    for (std::size_t I = 0; I < Parts.size() && I < Comp.size(); ++I) {
+    for (std::size_t I = 0; I < Parts.size() && I < U.Parts; ++I) {
         if (I > 0) Text += ' ';
         Text += Parts[I];
-        Text += GetAbbrev(Comp[I]);
+        Text += GetAbbrev(U.Components[I]);
     }
     return Text;
 }

@@ -7,6 +7,7 @@ namespace zarn {
 namespace {
 
 using enum TZarnSpecificEnergy;
+using namespace def;
 
 constexpr TZarnUnitRow SpecificEnergyRows[] = {
     Unit(seJoulesPerKilogram, "Joules per Kilogram", nullptr, "j/kg", 1),
@@ -16,27 +17,27 @@ constexpr TZarnUnitRow SpecificEnergyRows[] = {
     Unit(seKilowattHoursPerKilogram, "Kilowatt Hours per Kilogram", nullptr, "kWh/kg",
          3600.0L * 1000),
     Unit(seBritishThermalUnitsThPerPound, "British Thermal Units (Thermo-Chemical) per Pound",
-         nullptr, "btu/lb", 1054.35026444L / 0.45359237L),
+         nullptr, "btu/lb", BtuTh / Pound),
     Unit(seBritishThermalUnitsITPerPound, "British Thermal Units (IT) per Pound", nullptr, "btu/lb",
-         1055.05585262L / 0.45359237L),
+         BtuIT / Pound),
     Unit(seBritishThermalUnitsMeanPerPound, "British Thermal Units (Mean) per Pound", nullptr,
-         "btu/lb", 1055.87L / 0.45359237L),
+         "btu/lb", BtuMean / Pound),
     Unit(seBritishThermalUnits39FPerPound, "British Thermal Units (39°F) per Pound", nullptr,
-         "btu/lb", 1059.67L / 0.45359237L),
+         "btu/lb", Btu39F / Pound),
     Unit(seBritishThermalUnits59FPerPound, "British Thermal Units (59°F) per Pound", nullptr,
-         "btu/lb", 1054.804L / 0.45359237L),
+         "btu/lb", Btu59F / Pound),
     Unit(seBritishThermalUnits60FPerPound, "British Thermal Units (60°F) per Pound", nullptr,
-         "btu/lb", 1054.68L / 0.45359237L),
+         "btu/lb", Btu60F / Pound),
     Unit(seKilocaloriesThPerGram, "Kilocalories (Thermo-Chemical) per Gram", nullptr, "kcal/g",
-         4.184L * 1000000),
+         CalorieTh * 1000000),
     Unit(seKilocaloriesITPerGram, "Kilocalories (IT) per Gram", nullptr, "kcal/g",
-         4.1868L * 1000000),
+         CalorieIT * 1000000),
     Unit(seKilocaloriesMeanPerGram, "Kilocalories (Mean) per Gram", nullptr, "kcal/g",
-         4.19002L * 1000000),
+         CalorieMean * 1000000),
     Unit(seKilocalories15CPerGram, "Kilocalories (15°C) per Gram", nullptr, "kcal/g",
-         4.1855L * 1000000),
+         Calorie15C * 1000000),
     Unit(seKilocalories20CPerGram, "Kilocalories (20°C) per Gram", nullptr, "kcal/g",
-         4.1819L * 1000000),
+         Calorie20C * 1000000),
 };
 static_assert(RowsInOrder(SpecificEnergyRows));
 static_assert(std::size(SpecificEnergyRows) == 16);

@@ -1,15 +1,25 @@
 #include "conversion/TableConversion.h"
 
 #include "foundation/Errors.h"
+#include "foundation/MathStrings.h"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace zarn {
 
+namespace {
+
+// Divisors smaller than this count as zero (the double zero threshold).
+constexpr Extended DivisorThreshold = 5e-250L;
+
+} // namespace
+
 TZarnTableConversion::TZarnTableConversion(std::span<const TZarnUnitRow> Rows,
-                                           std::vector<std::vector<int>> MixedComponents)
-    : FRows(Rows), FComposite(std::move(MixedComponents)),
-      FResources(std::make_unique<TZarnUnitResources>(Rows)) {
+                                           std::span<const TZarnMixedUnit> Mixed)
+    : FRows(Rows), FMixed(Mixed), FResources(std::make_unique<TZarnUnitResources>(Rows)) {
+    for (int U = NoPlainUnits() - 1; U >= 0; --U)
+        if (Row(U).Kind == TZarnUnitKind::ukFactor && Row(U).Factor == 1) FStorageUnit = U;
     SizeHidden(TZarnTableConversion::NoUnits());
 }
 
@@ -23,18 +33,24 @@ int TZarnTableConversion::NoUnits() const {
     return NoPlainUnits() + NoMixedUnits();
 }
 
-const std::vector<int>& TZarnTableConversion::Components(int MixedUnit) const {
-    static const std::vector<int> None;
-    const int I = MixedUnit - NoPlainUnits();
-    if (I < 0 || I >= NoMixedUnits()) return None;
-    return FComposite[static_cast<std::size_t>(I)];
+const TZarnMixedUnit* TZarnTableConversion::MixedUnit(int Unit) const {
+    const int I = Unit - NoPlainUnits();
+    if (I < 0 || I >= NoMixedUnits()) return nullptr;
+    return &FMixed[static_cast<std::size_t>(I)];
+}
+
+std::vector<int> TZarnTableConversion::Components(int MixedUnit) const {
+    const TZarnMixedUnit* U = TZarnTableConversion::MixedUnit(MixedUnit);
+    if (!U) return {};
+    const std::span<const int> List = U->ComponentList();
+    return {List.begin(), List.end()};
 }
 
 std::string TZarnTableConversion::GetUnit(int Unit) {
     std::string Text;
-    if (Unit >= NoPlainUnits() && Unit < NoUnits()) {
+    if (const TZarnMixedUnit* Mixed = MixedUnit(Unit)) {
         // A mixed unit reads as its components, so their language and events apply.
-        for (int Part : Components(Unit)) {
+        for (int Part : Mixed->ComponentList()) {
             if (!Text.empty()) Text += " / ";
             Text += GetUnit(Part);
         }
@@ -47,8 +63,8 @@ std::string TZarnTableConversion::GetUnit(int Unit) {
 
 std::string TZarnTableConversion::GetAbbrev(int Unit) {
     std::string Text;
-    if (Unit >= NoPlainUnits() && Unit < NoUnits()) {
-        for (int Part : Components(Unit)) {
+    if (const TZarnMixedUnit* Mixed = MixedUnit(Unit)) {
+        for (int Part : Mixed->ComponentList()) {
             if (!Text.empty()) Text += " / ";
             Text += GetAbbrev(Part);
         }
@@ -85,8 +101,13 @@ void TZarnTableConversion::SetUnitValue(double Value, int Unit) {
     if (Unit < 0 || Unit >= NoPlainUnits()) return;
     const TZarnUnitRow& R = Row(Unit);
     const Extended X = Value;
-    const Extended Stored =
-        R.Kind == TZarnUnitKind::ukFactor ? X * R.Factor : FormulaToStorage(Unit, X);
+    Extended Stored;
+    if (R.Kind == TZarnUnitKind::ukFactor)
+        Stored = X * R.Factor;
+    else if (R.Kind == TZarnUnitKind::ukReciprocal)
+        Stored = Reciprocal(R, X);
+    else
+        Stored = FormulaToStorage(Unit, X);
     SetValue(ToDouble(Stored));
 }
 
@@ -100,6 +121,8 @@ double TZarnTableConversion::GetUnitValue(int Unit) {
     Extended Result;
     if (R.Kind == TZarnUnitKind::ukFactor)
         Result = R.Inverse != 0 ? V * R.Inverse : V / R.Factor;
+    else if (R.Kind == TZarnUnitKind::ukReciprocal)
+        Result = Reciprocal(R, V);
     else
         Result = FormulaFromStorage(Unit, V);
     return AdjustResult(Unit, ToDouble(Result));
@@ -117,6 +140,12 @@ double TZarnTableConversion::Convert(double Value, int InUnit, int OutUnit) {
     }
     SetValue(Saved);
     return Result;
+}
+
+Extended TZarnTableConversion::Reciprocal(const TZarnUnitRow& R, Extended D) const {
+    if (std::isnan(D) || std::fabs(D) < DivisorThreshold)
+        throw EZarnMathError(MathText(GetLanguage(), TZarnResMath::emtDivideByZero));
+    return R.Factor / (D * R.Inverse);
 }
 
 Extended TZarnTableConversion::FormulaToStorage(int, Extended) {

@@ -3,6 +3,7 @@
 // abbreviations, lists and Convert are the same for every family; a family adds only its
 // formulas and its mixed units.
 #include "conversion/BaseConversion.h"
+#include "conversion/MixedUnits.h"
 #include "conversion/UnitResources.h"
 #include "conversion/UnitTable.h"
 
@@ -10,14 +11,9 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zarn {
-
-// A fixed word of a mixed-unit reader ("hrs", "deg") and the marker it becomes.
-struct TZarnMixedWord {
-    std::u32string_view Word;
-    char32_t Marker;
-};
 
 class TZarnTableConversion : public TZarnBaseConversion {
 public:
@@ -25,16 +21,21 @@ public:
     using TGetTextEvent =
         std::function<void(TZarnTableConversion& Sender, int Unit, std::string& Value)>;
 
-    // Rows are the plain units in index order; MixedNames / MixedAbbrevs are built from the
-    // components of each mixed unit (MixedComponents[i] = component unit indices).
+    // Rows are the plain units in index order, Mixed the mixed units that follow them.
     TZarnTableConversion(std::span<const TZarnUnitRow> Rows,
-                         std::vector<std::vector<int>> MixedComponents = {});
+                         std::span<const TZarnMixedUnit> Mixed = {});
     ~TZarnTableConversion() override;
 
     int NoUnits() const override;
     int NoPlainUnits() const { return static_cast<int>(FRows.size()); }
-    int NoMixedUnits() const { return static_cast<int>(FComposite.size()); }
-    const std::vector<int>& Components(int MixedUnit) const; // by unit index
+    int NoMixedUnits() const { return static_cast<int>(FMixed.size()); }
+    // The unit the setter stores unchanged.
+    int StorageUnit() const { return FStorageUnit; }
+    // The description of a mixed unit by its unit index; nullptr for any other index.
+    const TZarnMixedUnit* MixedUnit(int Unit) const;
+    bool IsMixedUnit(int Unit) const { return MixedUnit(Unit) != nullptr; }
+    // Component unit indices of a mixed unit, largest first; empty for any other index.
+    std::vector<int> Components(int MixedUnit) const;
 
     std::string GetUnit(int Unit);   // name in the current language, then OnGetUnitName
     std::string GetAbbrev(int Unit); // abbreviation, then OnGetAbbrev
@@ -45,6 +46,20 @@ public:
     void SetUnitValue(double Value, int Unit);
     double GetUnitValue(int Unit);
     double Convert(double Value, int InUnit, int OutUnit);
+
+    // --- Mixed-unit text (MixedText.cpp); Unit is a mixed unit's index, else
+    // std::invalid_argument. A leading minus makes the whole value negative. ---
+
+    // The value of Text in the largest component ("5' 6\"" is 5.5 feet). Text without a digit,
+    // a piece with a digit that is no number ("5x", "1e309", the "5 foot" of "5 foot 6 inch"),
+    // and a value beyond a double throw EZarnMixedTextError.
+    double ReadMixed(int Unit, const std::string& Text);
+    // Text into Parts (largest first, as many as the unit has), normalised: whole numbers but
+    // in the last part. Never fails: what cannot be read gives 0 parts.
+    void ReadMixedParts(int Unit, const std::string& Text, std::span<double* const> Parts) noexcept;
+    // Value (in the largest component) as "part abbrev part abbrev ...", with the formatter's
+    // decimals, trimming and leading zeroes (4 decimals without a formatter).
+    std::string WriteMixed(int Unit, double Value);
 
     const TZarnUnitResources& Resources() const { return *FResources; }
     // For adding the names of further languages.
@@ -61,21 +76,19 @@ protected:
     // Final say on a getter's result (Temperature snaps tiny residues to 0).
     virtual double AdjustResult(int Unit, double Result);
 
-    // --- Mixed-unit text (MixedText.cpp) ---
-    // Reads S into Parts (largest component first) of MixedUnit (a unit index): group
-    // separators and double blanks go, then names and abbreviations of the components (taken
-    // in PassOrder, positions into the component list) and the fixed Words become markers
-    // (Markers[i] belongs to component i), the parts are split and normalised with Ratios.
-    // Never throws: unreadable text gives 0 parts.
-    void ReadMixedText(const std::string& S, int MixedUnit, std::span<const int> PassOrder,
-                       std::span<const char32_t> Markers, std::span<const TZarnMixedWord> Words,
-                       std::span<const double> Ratios, std::span<double* const> Parts) noexcept;
-    // Value (in the largest component) as "part abbrev part abbrev ...".
-    std::string WriteMixedText(double Value, int MixedUnit, std::span<const double> Factors);
-
 private:
+    // A reciprocal row's value for D, the entered or the stored value (the same both ways).
+    Extended Reciprocal(const TZarnUnitRow& R, Extended D) const;
+    const TZarnMixedUnit& Mixed(int Unit) const; // std::invalid_argument for a plain unit
+    // Group separators and double blanks go, a leading minus is taken off, names,
+    // abbreviations and words become marks, the parts are split and normalised. The result is
+    // the first piece with a digit that could not be read (empty when none).
+    std::string ParseMixed(const TZarnMixedUnit& U, const std::string& Text,
+                           std::span<double> Parts, bool& OutOfRange);
+
     std::span<const TZarnUnitRow> FRows;
-    std::vector<std::vector<int>> FComposite;
+    std::span<const TZarnMixedUnit> FMixed;
+    int FStorageUnit = 0;
     std::unique_ptr<TZarnUnitResources> FResources;
 };
 

@@ -82,9 +82,7 @@ static_assert(std::size(TimeRows) == 63);
 
 } // namespace
 
-// Components of the mixed units, largest first: hours/minutes, hours/minutes/seconds,
-// days/hours/minutes/seconds and minutes/seconds.
 TZarnTimeConversion::TZarnTimeConversion()
-    : TZarnTableConversion(TimeRows, {{10, 9}, {10, 9, 0}, {11, 10, 9, 0}, {9, 0}}) {}
+    : TZarnTableConversion(TimeRows, MixedUnitsOf(TZarnMeasurement::ectTime)) {}
 
 } // namespace zarn

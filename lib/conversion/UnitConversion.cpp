@@ -51,43 +51,13 @@ template <typename E> constexpr int Ord(E Value) {
     return static_cast<int>(Value);
 }
 
-// The plain unit a mixed-unit index converts as: its first and largest component; an index
-// past the mixed units as the storage unit.
-int PlainIndex(TZarnMeasurement Measurement, int Index, int NoPlain) {
-    if (Index < NoPlain) return Index;
-    const int Mixed = Index - NoPlain;
-    switch (Measurement) {
-    case ectDistance:
-        return Mixed == Ord(TZarnCompositeDistance::edtFeetInches) ? Ord(TZarnDistance::edtFeet)
-                                                                   : Ord(TZarnDistance::edtMetres);
-    case ectMass:
-        switch (Mixed) {
-        case Ord(TZarnCompositeMass::emtPoundsOunces):
-            return Ord(TZarnMass::emtPounds);
-        case Ord(TZarnCompositeMass::emtStonesPounds):
-        case Ord(TZarnCompositeMass::emtStonesPoundsOunces):
-            return Ord(TZarnMass::emtStones);
-        default:
-            return Ord(TZarnMass::emtKilograms);
-        }
-    case ectAngleSize:
-        return Mixed == Ord(TZarnCompositeAngleSize::eatDegreesMinutes) ||
-                       Mixed == Ord(TZarnCompositeAngleSize::eatDegreesMinutesSeconds)
-                   ? Ord(TZarnAngleSize::eatDegrees)
-                   : Ord(TZarnAngleSize::eatRadians);
-    case ectTime:
-        switch (Mixed) {
-        case Ord(TZarnCompositeTime::ettHoursMinutes):
-        case Ord(TZarnCompositeTime::ettHoursMinutesSeconds):
-            return Ord(TZarnTime::ettHours);
-        case Ord(TZarnCompositeTime::ettMinutesSeconds):
-            return Ord(TZarnTime::ettMinutes);
-        default:
-            return Ord(TZarnTime::ettDays);
-        }
-    default:
-        return Index; // no mixed units: the family ignores the index
-    }
+// The plain unit an index converts as: a mixed unit's largest component; in a family with
+// mixed units an index past them as the storage unit; in any other family the index itself,
+// which the family ignores.
+int PlainIndex(const TZarnTableConversion& Family, int Index) {
+    if (Index < Family.NoPlainUnits()) return Index;
+    if (const TZarnMixedUnit* Mixed = Family.MixedUnit(Index)) return Mixed->Largest();
+    return Family.NoMixedUnits() > 0 ? Family.StorageUnit() : Index;
 }
 
 } // namespace
@@ -246,9 +216,22 @@ double TZarnUnitConversion::DoConversion(TZarnMeasurement Measurement, int FromI
     if (FromIndex == ToIndex) return FromValue;
     if (Slot(Measurement) >= FConverters.size()) return 0;
     TZarnTableConversion& Converter = *FConverters[Slot(Measurement)];
-    const int NoPlain = Converter.NoPlainUnits();
-    return Converter.Convert(FromValue, PlainIndex(Measurement, FromIndex, NoPlain),
-                             PlainIndex(Measurement, ToIndex, NoPlain));
+    return Converter.Convert(FromValue, PlainIndex(Converter, FromIndex),
+                             PlainIndex(Converter, ToIndex));
+}
+
+bool TZarnUnitConversion::IsMixedUnit(TZarnMeasurement Measurement, int Unit) const {
+    return Slot(Measurement) < FConverters.size() &&
+           FConverters[Slot(Measurement)]->IsMixedUnit(Unit);
+}
+
+double TZarnUnitConversion::ReadMixed(TZarnMeasurement Measurement, int Unit,
+                                      const std::string& Text) {
+    return ConversionClass(Measurement).ReadMixed(Unit, Text);
+}
+
+std::string TZarnUnitConversion::WriteMixed(TZarnMeasurement Measurement, int Unit, double Value) {
+    return ConversionClass(Measurement).WriteMixed(Unit, Value);
 }
 
 std::string TZarnUnitConversion::GetDistanceAbbrev(TZarnDistance UnitType) {

@@ -50,6 +50,20 @@ public:
     // converts as its first (largest) component; family errors pass through.
     double DoConversion(TZarnMeasurement Measurement, int FromIndex, int ToIndex, double FromValue);
 
+    // --- Mixed units (feet and inches, hours and minutes, ...): their value is a number in
+    // the largest component, which DoConversion converts. A leading minus makes the whole
+    // value negative. Unit must be a mixed unit of the measurement (IsMixedUnit), else a
+    // std::logic_error.
+    // False for a plain unit, any other index and a code outside the forty.
+    bool IsMixedUnit(TZarnMeasurement Measurement, int Unit) const;
+    // The value of the text ("5' 6\"" in Feet / Inches is 5.5). EZarnMixedTextError for text
+    // without a digit, a piece with a digit that is no number ("5x", "1e309"), and a value
+    // beyond a double.
+    double ReadMixed(TZarnMeasurement Measurement, int Unit, const std::string& Text);
+    // The text of a value ("5ft 6.0000in"), with the formatter's decimals, trimming and leading
+    // zeroes.
+    std::string WriteMixed(TZarnMeasurement Measurement, int Unit, double Value);
+
     std::string GetDistanceAbbrev(TZarnDistance UnitType);
     std::string GetTimeAbbrev(TZarnTime UnitType);
     std::string GetVelocityAbbrev(TZarnVelocity UnitType);
@@ -63,7 +77,8 @@ public:
     TZarnAngleSizeConversion& AngleSize() const;
     TZarnTimeConversion& Time() const;
 
-    // The mixed-unit readers and writers of the four families, forwarded.
+    // The mixed-unit readers and writers of the four families by name, forwarded. The readers
+    // never fail: text that cannot be read gives 0 parts.
     void ParseFeetAndInches(const std::string& S, double& Feet, double& Inches) {
         Distance().ParseFeetAndInches(S, Feet, Inches);
     }

@@ -1,6 +1,7 @@
 #pragma once
 // One row per unit: the unit's names, abbreviation and how it converts to the family's
 // storage unit. Families declare their units once, as a constexpr table of these rows.
+#include "conversion/UnitConstants.h"
 #include "foundation/Classes.h"
 
 #include <cstdint>
@@ -9,8 +10,10 @@
 namespace zarn {
 
 enum class TZarnUnitKind : std::uint8_t {
-    ukFactor,  // setter x * Factor; getter v * Inverse when given, else v / Factor
-    ukFormula, // the family's FormulaToStorage / FormulaFromStorage
+    ukFactor,     // setter x * Factor; getter v * Inverse when given, else v / Factor
+    ukReciprocal, // both ways Factor / (x * Inverse): volume per distance against distance per
+                  // volume; a divisor x of (about) zero is "Division by Zero"
+    ukFormula,    // the family's FormulaToStorage / FormulaFromStorage
 };
 
 struct TZarnUnitRow {
@@ -19,14 +22,22 @@ struct TZarnUnitRow {
     const char* USName; // US English, nullptr where it is the same
     const char* Abbrev; // "" where the unit has none
     TZarnUnitKind Kind;
-    Extended Factor;  // storage units per unit
-    Extended Inverse; // exact 1/Factor where the table states one (1/n factors, 180/pi), else 0
+    Extended Factor;  // storage units per unit; the numerator of a reciprocal row
+    Extended Inverse; // exact 1/Factor where the table states one (1/n factors, 180/pi), else 0;
+                      // what a reciprocal row multiplies the value by before dividing
 };
 
 template <typename E>
 constexpr TZarnUnitRow Unit(E U, const char* Name, const char* USName, const char* Abbrev,
                             Extended Factor, Extended Inverse = 0) {
     return {static_cast<int>(U), Name, USName, Abbrev, TZarnUnitKind::ukFactor, Factor, Inverse};
+}
+
+// Numerator / (x * Per) both ways: x litres per 100 km is 100 / x kilometres per litre.
+template <typename E>
+constexpr TZarnUnitRow ReciprocalUnit(E U, const char* Name, const char* USName, const char* Abbrev,
+                                      Extended Numerator, Extended Per = 1) {
+    return {static_cast<int>(U), Name, USName, Abbrev, TZarnUnitKind::ukReciprocal, Numerator, Per};
 }
 
 template <typename E>
@@ -40,10 +51,5 @@ constexpr bool RowsInOrder(std::span<const TZarnUnitRow> Rows) {
         if (Rows[I].Unit != static_cast<int>(I)) return false;
     return true;
 }
-
-// Shared exact constants.
-inline constexpr Extended PiExt = 3.14159265358979323846264338327950288L;
-inline constexpr Extended DegToRadExt = 0.017453292519943295769L; // pi/180
-inline constexpr Extended RadToDegExt = 57.29577951308232088L;    // 180/pi
 
 } // namespace zarn

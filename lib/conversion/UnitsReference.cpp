@@ -133,10 +133,9 @@ std::vector<TZarnMeasurementReference> BuildUnitsReference(const TZarnUnitConver
             TZarnUnitReferenceEntry E;
             E.Unit = U;
             E.Abbrev = Family.GetAbbrev(U);
-            if (U >= Family.NoPlainUnits()) {
-                const std::vector<int>& Parts = Family.Components(U);
+            if (const TZarnMixedUnit* Mixed = Family.MixedUnit(U)) {
                 std::string Sum;
-                for (int P : Parts) {
+                for (int P : Mixed->ComponentList()) {
                     if (!E.Name.empty()) {
                         E.Name += " / ";
                         E.USName += " / ";
@@ -148,20 +147,20 @@ std::vector<TZarnMeasurementReference> BuildUnitsReference(const TZarnUnitConver
                 }
                 E.Kind = TZarnUnitDefKind::udMixed;
                 E.Definition = Sum;
-                if (!Parts.empty() && Storage >= 0) {
-                    const TZarnUnitRow& First = Family.Row(Parts.front());
-                    if (First.Kind == TZarnUnitKind::ukFactor)
-                        E.Definition +=
-                            "; counts as " +
-                            Names.GetName(TZarnLanguage::elEnglishInt, Parts.front()) + ": 1 " +
-                            Names.GetName(TZarnLanguage::elEnglishInt, Parts.front()) + " = " +
-                            ReferenceNumber(First.Factor) + " " + Section.StorageUnit;
-                }
+                // The value of a mixed unit is a number in its largest part.
+                const int Largest = Mixed->Largest();
+                const TZarnUnitRow& First = Family.Row(Largest);
+                if (Storage >= 0 && First.Kind == TZarnUnitKind::ukFactor)
+                    E.Definition += "; counts as " +
+                                    Names.GetName(TZarnLanguage::elEnglishInt, Largest) + ": 1 " +
+                                    Names.GetName(TZarnLanguage::elEnglishInt, Largest) + " = " +
+                                    ReferenceNumber(First.Factor) + " " + Section.StorageUnit;
             } else {
                 const TZarnUnitRow& Row = Family.Row(U);
                 E.Name = Names.GetName(TZarnLanguage::elEnglishInt, U);
                 E.USName = Names.GetName(TZarnLanguage::elEnglishUS, U);
-                if (Row.Kind == TZarnUnitKind::ukFormula) {
+                // Reciprocal rows are stated as the division they are, like formulas.
+                if (Row.Kind != TZarnUnitKind::ukFactor) {
                     E.Kind = TZarnUnitDefKind::udFormula;
                     E.Definition = FormulaText(M, U, E.Name);
                     // The engine's own value for 1 of the unit, as a check on the formula.

@@ -1,7 +1,6 @@
 #include "conversions/ConversionsForm.h"
 #include "AppTestHelper.h"
 #include "calculator/CalculatorForm.h"
-#include "conversions/MixedText.h"
 
 #include <QClipboard>
 #include <QLabel>
@@ -364,8 +363,7 @@ TEST_F(ConversionsFormTest, MixedUnitTextIsReadJoinedAndWrittenBack) {
         Type(QString::fromLatin1(C.Text));
         EXPECT_NEAR(Form->FromValue(), C.Value, 1e-12);
         // The same mixed unit on both sides: the To field shows the writer's text.
-        const QString Written =
-            QStr(*MixedValueToText(DM->Converter, C.Measurement, C.Unit, C.Value));
+        const QString Written = QStr(DM->Converter.WriteMixed(C.Measurement, C.Unit, C.Value));
         EXPECT_EQ(To(), Written);
         Leave();
         EXPECT_EQ(FromText(), Written);
@@ -384,6 +382,29 @@ TEST_F(ConversionsFormTest, FeetAndInchesToInches) {
     Type(QStringLiteral("5' 6\""));
     EXPECT_DOUBLE_EQ(Form->FromValue(), 5.5);
     EXPECT_EQ(To(), QStringLiteral("66.0000"));
+}
+
+TEST_F(ConversionsFormTest, MixedTextThatIsNoValueShowsNoNumberAsTheResult) {
+    Form->LoadUnits(TZarnMeasurement::ectDistance);
+    int Mixed = -1;
+    for (int R = 0; R < Form->RowCount(); ++R)
+        if (Form->CellText(true, R, 0) == QStringLiteral("Feet / Inches")) Mixed = R;
+    ASSERT_GE(Mixed, 0);
+    Form->SelectRow(true, Mixed);
+    Form->SelectRow(false, Row(false, QStringLiteral("Metres")));
+    Type(QStringLiteral("5' 6\""));
+    ASSERT_EQ(To(), QStringLiteral("1.6764"));
+    // A part that is no number is no value: not 0.1524 m, not 0.
+    for (const QString& Text : {QStringLiteral("1e309' 6\""), QStringLiteral("5x 6y")}) {
+        Type(Text);
+        EXPECT_TRUE(Form->Error()) << Text.toStdString();
+        EXPECT_EQ(To(), QString::fromLatin1(TConversionsForm::ErrorText)) << Text.toStdString();
+    }
+    // A leading minus is the sign of the whole value.
+    Type(QStringLiteral("-5' 6\""));
+    EXPECT_FALSE(Form->Error());
+    EXPECT_DOUBLE_EQ(Form->FromValue(), -5.5);
+    EXPECT_EQ(To(), QStringLiteral("-1.6764"));
 }
 
 TEST_F(ConversionsFormTest, CalcButtonOpensThePopupCalculatorAndTakesItsResult) {

@@ -73,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Mixed units: read by the unit's reader, written by its writer.
         OutputCase{{"convert", "5' 6\"", "Feet / Inches", "m"}, "1.6764"},
         OutputCase{{"convert", "5 feet 6 inches", "ft / in", "in"}, "66"},
-        OutputCase{{"convert", "-5' 6\"", "ft / in", "ft"}, "-4.5"},
+        // A leading minus is the sign of the whole value.
+        OutputCase{{"convert", "-5' 6\"", "ft / in", "ft"}, "-5.5"},
         OutputCase{{"convert", "1.6764", "m", "Feet / Inches"}, "5ft 6.0000in"},
         OutputCase{{"convert", "2h 30min", "#63", "min", "-m", "time"}, "150"},
         OutputCase{{"convert", "1 days 36 hrs", "d / h / min / s", "h"}, "60"},
@@ -148,6 +149,13 @@ INSTANTIATE_TEST_SUITE_P(
         // Mixed text with no number in it is no value (the readers would take it as 0).
         ErrorCase{{"convert", "abc", "Feet / Inches", "m"}, 1, {"no number in 'abc'"}},
         ErrorCase{{"convert", "h min", "d / h / min / s", "h"}, 1, {"no number in 'h min'"}},
+        // A part that is there but is no number is not read as 0.
+        ErrorCase{{"convert", "1e309' 6\"", "Feet / Inches", "m"},
+                  1,
+                  {"cannot read '1e309' in '1e309' 6\"'"}},
+        ErrorCase{{"convert", "5x 6y", "Feet / Inches", "m"}, 1, {"cannot read '5x' in '5x 6y'"}},
+        ErrorCase{{"convert", "5 foot 6 inch", "ft / in", "m"}, 1, {"cannot read '5 foot'"}},
+        ErrorCase{{"convert", "1.7e308' 1.7e308\"", "ft / in", "m"}, 1, {"out of range"}},
         ErrorCase{{"convert", "foo(3)", "Feet", "Metres"}, 1, {"Unknown Function - foo"}},
         ErrorCase{{"convert", "sqrt(-1)", "Feet", "Metres"}, 1, {"Square Root of Negative"}},
         ErrorCase{{"convert", "0", "kpl", "lp100k", "-m", "11"}, 1, {"Division by Zero"}},

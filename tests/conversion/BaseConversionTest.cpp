@@ -26,9 +26,12 @@ constexpr TZarnUnitRow LenRows[] = {
 static_assert(RowsInOrder(LenRows));
 
 // Six plain units and one mixed unit, Feet / Inches, at index 6.
+constexpr TZarnMixedUnit LenMixed[] = {
+    {TZarnMeasurement::ectDistance, 2, {2, 3}, {12}, {U'\'', U'"'}, {0, 1}, {}},
+};
 class TLenConversion : public TZarnTableConversion {
 public:
-    TLenConversion() : TZarnTableConversion(LenRows, {{2, 3}}) {}
+    TLenConversion() : TZarnTableConversion(LenRows, LenMixed) {}
 };
 
 enum class TRecip { ePerUnit, eUnitsPer };

@@ -10,6 +10,8 @@
 
 #include <cmath>
 #include <memory>
+#include <set>
+#include <utility>
 
 namespace zarn {
 namespace {
@@ -51,6 +53,17 @@ TEST(UnitConversion, DoConversionMapsMixedIndicesToTheirLargestComponent) {
         EXPECT_NEAR(Got, K.Expected, 1e-13 * std::fabs(K.Expected))
             << int(K.Measurement) << ": " << K.From << " -> " << K.To << " of " << K.Value;
     }
+}
+
+TEST(UnitConversion, IsMixedUnitAnswersForTheTenMixedUnitsOnly) {
+    const std::set<std::pair<int, int>> Mixed = {{1, 122}, {2, 76},  {2, 77},  {2, 78},  {18, 23},
+                                                 {18, 24}, {27, 63}, {27, 64}, {27, 65}, {27, 66}};
+    TZarnUnitConversion Converter;
+    for (int M = 0; M <= 40; ++M)
+        for (int U = -1; U <= 130; ++U)
+            EXPECT_EQ(Converter.IsMixedUnit(static_cast<TZarnMeasurement>(M), U),
+                      Mixed.contains({M, U}))
+                << M << " " << U;
 }
 
 TEST(UnitConversion, DoConversionLeavesStoredValuesAndPassesFamilyErrors) {
