@@ -3,8 +3,12 @@ JOBS ?= $(shell nproc)
 RELEASE_DIR := build/release
 TEST_DIR := build/test
 BENCH_DIR := build/bench
+FUZZ_DIR := build/fuzz
+# make fuzz: how long each target runs, and which (all when empty).
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS ?=
 
-.PHONY: run test bench build deps-build deps-test deps-bench clean format
+.PHONY: run test bench fuzz build deps-build deps-test deps-bench deps-fuzz clean format
 
 run: deps-build build
 	./$(RELEASE_DIR)/app/kalvinor
@@ -26,12 +30,20 @@ bench: deps-bench
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	bash bench/run.sh $(BENCH_DIR)
 
+# libFuzzer targets, built with clang in their own folder and run one after another.
+fuzz: deps-fuzz
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=Debug -DKALVINOR_FUZZ=ON
+	cmake --build $(FUZZ_DIR) -j $(JOBS)
+	bash fuzz/run.sh $(FUZZ_DIR) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+
 deps-build:
 	@bash scripts/install-deps.sh build
 deps-test:
 	@bash scripts/install-deps.sh test
 deps-bench:
 	@bash scripts/install-deps.sh bench
+deps-fuzz:
+	@bash scripts/install-deps.sh fuzz
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

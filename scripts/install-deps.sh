@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian/Ubuntu package the build, the tests or the benchmarks need and that is
-# missing. Usage: install-deps.sh [build|test|bench]. Stops naming a package that cannot be had.
+# missing. Usage: install-deps.sh [build|test|bench|fuzz]. Stops naming a package that cannot be
+# had.
 set -u
 what=${1:-build}
 
@@ -10,6 +11,12 @@ packages=(g++ cmake make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
 case "$what" in
   test) packages+=(poppler-utils xvfb xauth desktop-file-utils groff-base) ;;
   bench) packages+=(units qalc hyperfine jq time) ;;
+  # The fuzz build needs no Qt: clang, and the runtime of libFuzzer and the sanitizers, which
+  # comes with clang on some releases and in its own package (only recommended) on others.
+  fuzz)
+    packages=(cmake make libsimpleini-dev clang)
+    if apt-cache show libclang-rt-dev >/dev/null 2>&1; then packages+=(libclang-rt-dev); fi
+    ;;
 esac
 
 missing=()
