@@ -1,10 +1,10 @@
 #include "main/GeneralDM.h"
+#include "main/Hints.h"
 #include "services/KeychainVault.h"
 
 #include "platform/Folders.h"
 
 #include <QDir>
-#include <QVariant>
 #include <QWidget>
 
 using namespace zarn;
@@ -44,9 +44,6 @@ TGeneralDM::~TGeneralDM() {
 }
 
 void ApplyHintsAndFont(QWidget& Window, const zarn::TZarnPrefValues& P) {
-    for (QWidget* W : Window.findChildren<QWidget*>()) {
-        const QVariant Hint = W->property("zarnHint");
-        if (Hint.isValid()) W->setToolTip(P.HintState != 0 ? Hint.toString() : QString());
-    }
+    ShowHints(Window, P.HintState != 0);
     Window.setFont(PreferenceFont(P));
 }

@@ -1,6 +1,7 @@
 #include "preferences/PrefPrintingForm.h"
 
 #include "main/GeneralDM.h"
+#include "main/Hints.h"
 
 #include <QFontComboBox>
 #include <QGridLayout>
@@ -22,8 +23,8 @@ QSpinBox* MakeSpin(QWidget* Parent, const QString& Name, const QString& Caption,
 
 } // namespace
 
-TPrefPrintingForm::TPrefPrintingForm(TMainForm& Main, TGeneralDM& DM)
-    : TPrefBaseForm(Main, DM, QStringLiteral("  Customize Printing"), Topic) {
+TPrefPrintingForm::TPrefPrintingForm(TGeneralDM& DM, QWidget* Parent)
+    : TPrefBaseForm(DM, QStringLiteral("  Customize Printing"), Topic, Parent) {
     setObjectName(QStringLiteral("PrefPrintingForm"));
     createWidgets();
     createConnections();

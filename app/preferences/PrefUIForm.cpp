@@ -2,7 +2,7 @@
 
 #include "controls/ZarnColors.h"
 #include "main/GeneralDM.h"
-#include "main/MainForm.h"
+#include "main/Hints.h"
 #include "main/Styles.h"
 
 #include <QButtonGroup>
@@ -97,8 +97,8 @@ QString SciText(double Value) {
 
 } // namespace
 
-TPrefUIForm::TPrefUIForm(TMainForm& Main, TGeneralDM& DM)
-    : TPrefBaseForm(Main, DM, QStringLiteral("  User Interface"), Topic) {
+TPrefUIForm::TPrefUIForm(TGeneralDM& DM, QWidget* Parent)
+    : TPrefBaseForm(DM, QStringLiteral("  User Interface"), Topic, Parent) {
     setObjectName(QStringLiteral("PrefUIForm"));
     createWidgets();
     createConnections();
@@ -258,17 +258,17 @@ void TPrefUIForm::createConnections() {
     connect(Ui.ShowHintCB, &QCheckBox::toggled, this, [this](bool On) {
         if (FFilling) return;
         FDM.Prefs().HintState = On ? 1 : 0;
-        PreferencesChanged();
+        Q_EMIT PreferencesChanged();
     });
     connect(Ui.DefaultFCB, &QFontComboBox::currentFontChanged, this, [this](const QFont& F) {
         if (FFilling) return;
         FDM.Prefs().Font = StdStr(F.family());
-        PreferencesChanged();
+        Q_EMIT PreferencesChanged();
     });
     connect(Ui.DefSizeSE, &QSpinBox::valueChanged, this, [this](int Size) {
         if (FFilling) return;
         FDM.Prefs().FontSize = Size;
-        PreferencesChanged();
+        Q_EMIT PreferencesChanged();
     });
     for (QComboBox* Box : {Ui.ROCCB, Ui.FocusCCB, Ui.HotCCB})
         connect(Box, &QComboBox::currentIndexChanged, this, [this, Box] { ColourChosen(Box); });
@@ -321,7 +321,7 @@ void TPrefUIForm::SetFactory() {
     P.WindowStyle = 0;
     ApplyStyle(0);
     P.Language = 0;
-    FMain.UpdateLanguage();
+    Q_EMIT LanguageChanged();
     P.Font = "Segoe UI";
     P.FontSize = 9;
     F.SetTrimTrailingZeroes(false);
@@ -334,21 +334,21 @@ void TPrefUIForm::SetFactory() {
     FDM.ZarnCalculator.SetPrefixFunctions(true);
     UpdateLanguage();
     UpdateChanges();
-    PreferencesChanged();
+    Q_EMIT PreferencesChanged();
 }
 
 void TPrefUIForm::StyleChosen(int Index) {
     if (FFilling) return;
     FDM.Prefs().WindowStyle = Index;
     ApplyStyle(Index);
-    PreferencesChanged();
+    Q_EMIT PreferencesChanged();
 }
 
 void TPrefUIForm::LanguageChosen(int Index) {
     if (FFilling) return;
     FDM.Prefs().Language = Index;
     UpdateLanguage();
-    FMain.UpdateLanguage();
+    Q_EMIT LanguageChanged();
 }
 
 void TPrefUIForm::ThousandsChosen(int Index) {
@@ -369,7 +369,7 @@ void TPrefUIForm::ColourChosen(QComboBox* Box) {
     else
         P.HotColor = Value;
     // Every colour reaches the open windows at once, not only at the next other change.
-    PreferencesChanged();
+    Q_EMIT PreferencesChanged();
     ApplySampleColours();
 }
 
