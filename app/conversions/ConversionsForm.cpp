@@ -197,11 +197,12 @@ void TConversionsForm::createWidgets() {
     HeaderGrid->setColumnStretch(3, 3);
 
     // Main panel: the two grids side by side on one model, the log below.
+    // Made in this order, so that Tab visits the From side, its unit help, then the To side.
     FUnits = new TUnitsModel(this);
     FFrom = new TUnitGrid(TGridSide::gsFrom, *FUnits, this);
-    FTo = new TUnitGrid(TGridSide::gsTo, *FUnits, this);
     Ui.UnitHelpBtn = MakeButton(FFrom, QStringLiteral("Unit Help"), QStringLiteral("?"));
     FFrom->AddHeaderButton(Ui.UnitHelpBtn);
+    FTo = new TUnitGrid(TGridSide::gsTo, *FUnits, this);
     Ui.BoldLabels.push_back(FFrom->Title);
     Ui.BoldLabels.push_back(FTo->Title);
     auto* Grids = new QHBoxLayout;

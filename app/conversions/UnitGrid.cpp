@@ -187,7 +187,6 @@ void TUnitGrid::createConnections() {
 }
 
 void TUnitGrid::AddHeaderButton(QWidget* Button) {
-    Button->setParent(this);
     FButtons->addSpacing(6);
     FButtons->addWidget(Button);
 }

@@ -63,7 +63,7 @@ public:
     QTableView* Grid = nullptr;
     QMenu* Menu = nullptr; // the grid's context menu
 
-    // Puts a button at the right end of the row above the grid.
+    // Puts a button (made with this grid as parent) at the right end of the row above the grid.
     void AddHeaderButton(QWidget* Button);
     void SetMeasurementName(const QString& Name);
 
