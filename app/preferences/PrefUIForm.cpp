@@ -260,9 +260,9 @@ void TPrefUIForm::createConnections() {
         FDM.Prefs().HintState = On ? 1 : 0;
         PreferencesChanged();
     });
-    connect(Ui.DefaultFCB, &QFontComboBox::currentFontChanged, this, [this](const QFont& F) {
+    connect(Ui.DefaultFCB, &QFontComboBox::currentFontChanged, this, [this](const QFont& Font) {
         if (FFilling) return;
-        FDM.Prefs().Font = StdStr(F.family());
+        FDM.Prefs().Font = StdStr(Font.family());
         PreferencesChanged();
     });
     connect(Ui.DefSizeSE, &QSpinBox::valueChanged, this, [this](int Size) {
