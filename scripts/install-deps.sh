@@ -9,7 +9,7 @@ packages=(g++ cmake make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
           libsimpleini-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
           qtkeychain-qt6-dev)
 case "$what" in
-  test) packages+=(poppler-utils xvfb xauth desktop-file-utils groff-base) ;;
+  test) packages+=(poppler-utils xvfb xauth desktop-file-utils groff-base python3 clang-format) ;;
   bench) packages+=(units qalc hyperfine jq time) ;;
   # The fuzz build needs no Qt: clang, and the runtime of libFuzzer and the sanitizers, which
   # comes with clang on some releases and in its own package (only recommended) on others.

@@ -1,6 +1,8 @@
 #include "help/InfoForm.h"
 
+#include "KalvinorVersion.h"
 #include "main/GeneralDM.h"
+#include "main/Hints.h"
 
 #include "platform/Folders.h"
 
@@ -22,13 +24,12 @@ TSplashForm::TSplashForm(TGeneralDM& DM, QWidget* Parent) : TModuleForm(Parent),
         return L;
     };
     HeaderLbl = Label(QStringLiteral("Kalvinor Pro - Unit Conversion Software"));
-    ProductLbl = Label(QStringLiteral("Kalvinor Pro v10.2"));
+    ProductLbl = Label(QStringLiteral("Kalvinor Pro v") + QString::fromLatin1(ProductVersion));
     ReleaseLbl = Label(QStringLiteral("Release Date: ") + QStringLiteral("16 February 2021"));
     DataFolderLbl = Label(QStringLiteral("Application Data Folder: ") + DM.SettingsFolder());
     ExeFolderLbl = Label(QStringLiteral("Executable Folder: ") + QStr(ExecutableFolder()));
     OpenFolderBtn = new QPushButton(QStringLiteral("Open Application Data Folder"), this);
-    OpenFolderBtn->setProperty("zarnHint",
-                               QStringLiteral("Open the Application Data Directory in Explorer."));
+    SetHint(OpenFolderBtn, QStringLiteral("Open the Application Data Directory in Explorer."));
     OpenFolder = [](const QString& Folder) {
         QDesktopServices::openUrl(QUrl::fromLocalFile(Folder));
     };
@@ -53,8 +54,7 @@ TSplashForm::TSplashForm(TGeneralDM& DM, QWidget* Parent) : TModuleForm(Parent),
 
 void TSplashForm::UpdatePreferences() {
     const TZarnPrefValues& P = FDM.Prefs();
-    OpenFolderBtn->setToolTip(P.HintsShown() ? OpenFolderBtn->property("zarnHint").toString()
-                                             : QString());
+    ShowHints(*this, P.HintsShown());
     QFont Font = PreferenceFont(P);
     setFont(Font);
     QFont Header = Font;

@@ -1,4 +1,5 @@
 #include "AppTestHelper.h"
+#include "KalvinorVersion.h"
 #include "controls/ZarnColors.h"
 #include "main/MainForm.h"
 #include "main/MessageDialog.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
@@ -217,7 +219,9 @@ TEST_F(PrefFormsTest, UIFactoryRestoresItsSettingsButNotDecimalsRadiansOrHintSwi
     EXPECT_EQ(Form.Widgets().ROCCB->currentData().toInt(), 16777200);
     EXPECT_EQ(Form.Widgets().MaxValue->text(), QStringLiteral("1000000000"));
     EXPECT_EQ(Form.Widgets().MinValue->text(), QStringLiteral("1e-07"));
-    EXPECT_EQ(Main->windowTitle(), QStringLiteral("Kalvinor Pro v10.2 - English (International)"));
+    EXPECT_EQ(Main->windowTitle(), QStringLiteral("Kalvinor Pro v") +
+                                       QString::fromLatin1(ProductVersion) +
+                                       QStringLiteral(" - English (International)"));
 }
 
 TEST_F(PrefFormsTest, EveryColourChoiceReachesTheSharedFieldSettingsAtOnce) {
@@ -340,7 +344,8 @@ TEST_F(PrefFormsTest, ProxyFieldsGoToPreferencesAndThePasswordToTheVault) {
     auto& Form = Show<TPrefUpdatesForm>(TAppModule::modPrefUpdates);
     const auto& W = Form.Widgets();
     EXPECT_EQ(W.ProxyPassword->echoMode(), QLineEdit::Password);
-    EXPECT_EQ(W.CurrentVersion->text(), QStringLiteral("Kalvinor Pro v10.2"));
+    EXPECT_EQ(W.CurrentVersion->text(),
+              QStringLiteral("Kalvinor Pro v") + QString::fromLatin1(ProductVersion));
     EXPECT_TRUE(W.VersionCheckLbl->text().isEmpty());
     EXPECT_EQ(W.PasswordNoteLbl->text().contains(QStringLiteral("session only")),
               !DM->Preferences.PasswordPersistent());
@@ -377,4 +382,23 @@ TEST_F(PrefFormsTest, CheckWebsiteWithoutAnAddressSaysSo) {
     QTest::keyClick(Form.Widgets().CheckWebsiteBtn, Qt::Key_Space);
     EXPECT_TRUE(
         Form.Widgets().VersionCheckLbl->text().contains(QStringLiteral("No update address")));
+}
+
+// A preference window needs no main window: it announces what it changed, once per change,
+// and whoever owns it refreshes the rest.
+using PrefSignalsTest = AppFixture;
+
+TEST_F(PrefSignalsTest, TheUserInterfaceWindowAnnouncesItsChanges) {
+    TPrefUIForm Form(*DM);
+    Form.show();
+    QSignalSpy Language(&Form, &TModuleForm::LanguageChanged);
+    QSignalSpy Preferences(&Form, &TModuleForm::PreferencesChanged);
+    QTest::mouseClick(Form.Widgets().LanguageGroup->button(1), Qt::LeftButton);
+    EXPECT_EQ(DM->Prefs().Language, zarn::TZarnLanguage::elEnglishUS);
+    EXPECT_EQ(Language.count(), 1);
+    EXPECT_EQ(Preferences.count(), 0);
+    Form.Widgets().ShowHintCB->setChecked(!Form.Widgets().ShowHintCB->isChecked());
+    EXPECT_EQ(Preferences.count(), 1);
+    QTest::keyClick(Form.RestoreBtn(), Qt::Key_Space);
+    EXPECT_EQ(Preferences.count(), 2);
 }
