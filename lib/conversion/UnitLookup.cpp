@@ -18,18 +18,13 @@ std::string_view Trimmed(std::string_view Text) {
     return Text.substr(First, Last - First + 1);
 }
 
-// A whole decimal number, a minus allowed, or nothing. "-1" is a number, which names no code
-// or index, not a name to look for.
+// A whole non-negative decimal number, or nothing (from_chars alone would take "-1").
 std::optional<int> WholeNumber(std::string_view Text) {
-    const bool Negative = !Text.empty() && Text[0] == '-';
-    const std::string_view Digits = Text.substr(Negative ? 1 : 0);
-    if (Digits.empty() || Digits.size() > 9 || Digits[0] < '0' || Digits[0] > '9')
-        return std::nullopt;
+    if (Text.empty() || Text.size() > 9 || Text[0] < '0' || Text[0] > '9') return std::nullopt;
     int Value = 0;
-    const auto Result = std::from_chars(Digits.data(), Digits.data() + Digits.size(), Value);
-    if (Result.ec != std::errc() || Result.ptr != Digits.data() + Digits.size())
-        return std::nullopt;
-    return Negative ? -Value : Value;
+    const auto Result = std::from_chars(Text.data(), Text.data() + Text.size(), Value);
+    if (Result.ec != std::errc() || Result.ptr != Text.data() + Text.size()) return std::nullopt;
+    return Value;
 }
 
 std::size_t EditDistance(std::string_view A, std::string_view B) {
@@ -122,10 +117,13 @@ const std::string& TZarnUnitLookup::MeasurementName(TZarnMeasurement Measurement
 TZarnMeasurementLookup TZarnUnitLookup::FindMeasurement(std::string_view Text) const {
     const std::string_view Wanted = Trimmed(Text);
     if (const auto Code = WholeNumber(Wanted)) {
-        if (*Code >= 0 && *Code < MeasurementCount)
+        if (*Code < MeasurementCount)
             return {TZarnLookupStatus::lsFound, static_cast<TZarnMeasurement>(*Code), {}};
         return {TZarnLookupStatus::lsOutOfRange, {}, {}};
     }
+    // A negative number is a number too, and never a code.
+    if (Wanted.starts_with('-') && WholeNumber(Wanted.substr(1)))
+        return {TZarnLookupStatus::lsOutOfRange, {}, {}};
     LoadMeasurementNames();
     const std::string Lower = LowerCaseText(Wanted);
     std::vector<TZarnMeasurement> Fits;
@@ -162,7 +160,7 @@ std::optional<TZarnUnitMatch> TZarnUnitLookup::FindLower(TZarnMeasurement Measur
     const int Count = static_cast<int>(Units.size());
     if (Text.size() > 1 && Text[0] == '#') {
         const auto Index = WholeNumber(Text.substr(1));
-        if (Index && *Index >= 0 && *Index < Count)
+        if (Index && *Index < Count)
             return TZarnUnitMatch{*Index, TZarnUnitMatchKind::umkIndex, {}};
         return std::nullopt;
     }

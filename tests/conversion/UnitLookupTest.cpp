@@ -40,6 +40,8 @@ TEST_F(UnitLookup, FindsUnitsByIndexNameAndAbbreviation) {
         {ectDistance, "#", -1, umkIndex, {}},
         {ectDistance, "#x", -1, umkIndex, {}},
         {ectDistance, "#-1", -1, umkIndex, {}}, // no unit before the first
+        {ectDistance, "#-0", -1, umkIndex, {}},
+        {ectDistance, "#+1", -1, umkIndex, {}},
         {ectDistance, "", -1, umkIndex, {}},
         {ectDistance, "Metre", -1, umkIndex, {}},
         // A shared abbreviation names the lowest index and lists the others.
@@ -103,6 +105,7 @@ TEST_F(UnitLookup, FindsMeasurementsByCodeNameWordAndPrefix) {
         {"40", lsOutOfRange, {}, {}},
         {"-1", lsOutOfRange, {}, {}}, // a number, but no code
         {" -39", lsOutOfRange, {}, {}},
+        {"-0", lsOutOfRange, {}, {}},
         {"Distance (Length)", lsFound, ectDistance, {}},
         {"length", lsFound, ectDistance, {}}, // a word
         {"DIST", lsFound, ectDistance, {}},   // a prefix
