@@ -8,7 +8,8 @@ FUZZ_DIR := build/fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS ?=
 
-.PHONY: run test bench fuzz build deps-build deps-test deps-bench deps-fuzz clean format
+.PHONY: run test bench fuzz build package deps-build deps-test deps-bench deps-fuzz \
+        deps-package clean format
 
 run: deps-build build
 	./$(RELEASE_DIR)/app/kalvinor
@@ -38,6 +39,13 @@ fuzz: deps-fuzz
 	cmake --build $(FUZZ_DIR) -j $(JOBS)
 	bash fuzz/run.sh $(FUZZ_DIR) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
+# Debian packages of a Release build: kalvinor and libzarn-dev, in build/package.
+package: deps-package
+	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DKALVINOR_BUILD_TESTS=OFF
+	cmake --build $(RELEASE_DIR) -j $(JOBS)
+	cpack --config $(RELEASE_DIR)/CPackConfig.cmake -B build/package
+	@ls build/package/*.deb
+
 deps-build:
 	@bash scripts/install-deps.sh build
 deps-test:
@@ -46,6 +54,8 @@ deps-bench:
 	@bash scripts/install-deps.sh bench
 deps-fuzz:
 	@bash scripts/install-deps.sh fuzz
+deps-package:
+	@bash scripts/install-deps.sh package
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
