@@ -91,8 +91,10 @@ std::string FractionText(const TFormatSettings& FS, const TZarnFraction& Fractio
     return Text;
 }
 
-TZarnFractionStatus ReadFraction(const TFormatSettings& FS, std::string_view Text, double& Value) {
+TZarnFractionStatus ReadFraction(const TFormatSettings& FS, std::string_view Text, double& Value,
+                                 bool* Whole) {
     using enum TZarnFractionStatus;
+    if (Whole) *Whole = false;
     std::string Own;
     const std::string& Sep = FS.ThousandSeparator;
     if (!Sep.empty() && !(Sep.size() == 1 && IsBlank(Sep[0])) &&
@@ -124,21 +126,27 @@ TZarnFractionStatus ReadFraction(const TFormatSettings& FS, std::string_view Tex
         NumeratorText = Trimmed(Above.substr(Blank));
         if (!AllDigits(WholeText)) return fsNoFraction;
     }
+    if (Whole) *Whole = !WholeText.empty();
     if ((!NumeratorText.empty() && !AllDigits(NumeratorText)) ||
         (!Below.empty() && !AllDigits(Below)))
         return fsNoFraction;
     if (NumeratorText.empty() || Below.empty()) return fsIncomplete;
-    double Whole = 0, Numerator = 0, Denominator = 0;
-    if ((!WholeText.empty() && !ReadDigits(WholeText, Whole)) ||
+    double WholePart = 0, Numerator = 0, Denominator = 0;
+    if ((!WholeText.empty() && !ReadDigits(WholeText, WholePart)) ||
         !ReadDigits(NumeratorText, Numerator) || !ReadDigits(Below, Denominator))
         return fsNoFraction; // too many digits for a double: the evaluator tells
     if (Denominator == 0) return fsZeroDenominator;
     const double Result =
-        static_cast<double>(static_cast<Extended>(Whole) +
+        static_cast<double>(static_cast<Extended>(WholePart) +
                             static_cast<Extended>(Numerator) / static_cast<Extended>(Denominator));
     if (!std::isfinite(Result)) return fsNoFraction;
     Value = Negative ? -Result : Result;
     return fsValue;
+}
+
+bool ReadsAsFraction(TZarnFractionStatus Status, bool Whole) {
+    return Status == TZarnFractionStatus::fsIncomplete ||
+           (Whole && Status != TZarnFractionStatus::fsNoFraction);
 }
 
 std::string FractionProblem(TZarnFractionStatus Status) {

@@ -45,8 +45,15 @@ enum class TZarnFractionStatus : std::uint8_t {
 // Reads "[sign] [whole] numerator/denominator" made of digits, blanks between the whole number
 // and the fraction: "6 3/8", "-6 3/8", "3/8". The record's group separators are dropped
 // (unless that is a blank, which separates the whole number). Text with anything else in it
-// ("6+3/8", "(6+3)/8", "6.5/2", "3/8/2") is fsNoFraction. Value is set only for fsValue.
-TZarnFractionStatus ReadFraction(const TFormatSettings& FS, std::string_view Text, double& Value);
+// ("6+3/8", "(6+3)/8", "6.5/2", "3/8/2") is fsNoFraction. Value is set only for fsValue;
+// Whole, when given, tells whether a whole number stands before the fraction.
+TZarnFractionStatus ReadFraction(const TFormatSettings& FS, std::string_view Text, double& Value,
+                                 bool* Whole = nullptr);
+// Whether a value field that also takes expressions reads Text as a fraction (the status of
+// ReadFraction) rather than by the evaluator: a whole number and a fraction ("6 3/8", which
+// the evaluator would read as 63/8) and an incomplete fraction ("3/", which it would read as
+// 3). "3/8" and "3/0" are left to the evaluator, which gives 0.375 and its division by zero.
+bool ReadsAsFraction(TZarnFractionStatus Status, bool Whole);
 // Why a fraction cannot be read: "0 below the fraction line", "incomplete fraction"; empty for
 // the other states.
 std::string FractionProblem(TZarnFractionStatus Status);

@@ -127,6 +127,18 @@ TEST(ReadFraction, WholeNumberAndFractionOrWhyNot) {
     EXPECT_EQ(ReadFraction(Comma, "6 3/8", V), fsValue);
     EXPECT_EQ(V, 6.375);
 
+    // Value fields read a whole number with a fraction and an incomplete fraction themselves;
+    // "3/8" and "3/0" are the evaluator's (0.375, its division by zero).
+    const auto ReadsItself = [](const char* Text) {
+        double Ignored = 0;
+        bool Whole = false;
+        return ReadsAsFraction(ReadFraction(Neutral(), Text, Ignored, &Whole), Whole);
+    };
+    for (const char* Text : {"6 3/8", "-6 3/8", "6 3/0", "3/", "/8", "6 3/"})
+        EXPECT_TRUE(ReadsItself(Text)) << Text;
+    for (const char* Text : {"3/8", "3/0", "6+3/8", "6", "2*(3+4)"})
+        EXPECT_FALSE(ReadsItself(Text)) << Text;
+
     EXPECT_EQ(FractionErrorText(fsZeroDenominator, " 3/0 "),
               "cannot read '3/0': 0 below the fraction line");
     EXPECT_EQ(FractionErrorText(fsIncomplete, "6 3/"), "cannot read '6 3/': incomplete fraction");
