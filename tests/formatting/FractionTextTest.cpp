@@ -132,7 +132,8 @@ TEST(ReadFraction, WholeNumberAndFractionOrWhyNot) {
     const auto ReadsItself = [](const char* Text) {
         double Ignored = 0;
         bool Whole = false;
-        return ReadsAsFraction(ReadFraction(Neutral(), Text, Ignored, &Whole), Whole);
+        const TZarnFractionStatus Status = ReadFraction(Neutral(), Text, Ignored, &Whole);
+        return ReadsAsFraction(Status, Whole);
     };
     for (const char* Text : {"6 3/8", "-6 3/8", "6 3/0", "3/", "/8", "6 3/"})
         EXPECT_TRUE(ReadsItself(Text)) << Text;
