@@ -187,17 +187,11 @@ void TConversionsForm::createWidgets() {
     HeaderGrid->addWidget(MakeLabel(Header, QStringLiteral("To:"), Ui.ToValue), 0, 3);
     HeaderGrid->addWidget(Ui.ToValue, 1, 3);
     HeaderGrid->setColumnMinimumWidth(4, 12);
-    HeaderGrid->addWidget(MakeLabel(Header, QStringLiteral("Decimals"), Ui.DecimalPlacesSE), 0, 5);
-    // The field and the drop-down of what it counts share the cell.
-    auto* Decimals = new QWidget(Header);
-    auto* DecimalsRow = new QHBoxLayout(Decimals);
-    DecimalsRow->setContentsMargins(0, 0, 0, 0);
-    DecimalsRow->setSpacing(2);
-    Ui.DecimalPlacesSE->setParent(Decimals);
-    Ui.DecimalsModeCB = MakePrecisionModeCB(Decimals);
-    DecimalsRow->addWidget(Ui.DecimalPlacesSE);
-    DecimalsRow->addWidget(Ui.DecimalsModeCB);
-    HeaderGrid->addWidget(Decimals, 1, 5);
+    // The drop-down of what the field counts stands above it, as its label: "decimals" or
+    // "significant". Beside it, it would take the width the To field needs at the minimum size.
+    Ui.DecimalsModeCB = MakePrecisionModeCB(Header);
+    HeaderGrid->addWidget(Ui.DecimalsModeCB, 0, 5);
+    HeaderGrid->addWidget(Ui.DecimalPlacesSE, 1, 5);
     HeaderGrid->addWidget(Ui.SwapBtn, 1, 6);
     HeaderGrid->setColumnMinimumWidth(7, 8);
     auto* ScaleLbl = MakeLabel(Header, QStringLiteral("Scale"));
