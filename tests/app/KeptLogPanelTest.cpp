@@ -259,9 +259,9 @@ TEST_F(KeptLogTest, CopyInEveryFormatReadsBack) {
     EXPECT_EQ(Table->rows(), 5);
     EXPECT_EQ(Table->columns(), 6);
     const auto Cell = [Table](int R, int C) {
-        QTextTableCell Cell = Table->cellAt(R, C);
-        QTextCursor From = Cell.firstCursorPosition();
-        From.setPosition(Cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+        const QTextTableCell At = Table->cellAt(R, C);
+        QTextCursor From = At.firstCursorPosition();
+        From.setPosition(At.lastCursorPosition().position(), QTextCursor::KeepAnchor);
         return From.selectedText();
     };
     EXPECT_EQ(Cell(0, 2), QStringLiteral("From Unit"));
