@@ -167,6 +167,7 @@ void TConversionsForm::createWidgets() {
     Ui.ToValue->setAccessibleName(QStringLiteral("To Value"));
     Ui.ToValue->setAlignment(Qt::AlignRight);
     Ui.ToValue->setReadOnly(true);
+    Ui.DecimalsModeCB = MakePrecisionModeCB(Header); // made first: Tab reaches it first
     Ui.DecimalPlacesSE = MakeSpin(Header, QStringLiteral("Decimals"), 0, 15, 4);
     Ui.DecimalPlacesSE->setSingleStep(1);
     Ui.SwapBtn = MakeButton(Header, QStringLiteral("Swap"), QStringLiteral("Swap"));
@@ -189,7 +190,6 @@ void TConversionsForm::createWidgets() {
     HeaderGrid->setColumnMinimumWidth(4, 12);
     // The drop-down of what the field counts stands above it, as its label: "decimals" or
     // "significant". Beside it, it would take the width the To field needs at the minimum size.
-    Ui.DecimalsModeCB = MakePrecisionModeCB(Header);
     HeaderGrid->addWidget(Ui.DecimalsModeCB, 0, 5);
     HeaderGrid->addWidget(Ui.DecimalPlacesSE, 1, 5);
     HeaderGrid->addWidget(Ui.SwapBtn, 1, 6);
