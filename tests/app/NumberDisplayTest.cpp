@@ -138,6 +138,9 @@ TEST_F(NumberDisplayTest, CopyTheNumberOnlyOrPlainDigitsAndRememberTheChoice) {
     Rec.DecimalSeparator = ",";
     Rec.ThousandSeparator = ".";
     SetSystemFormatSettings(Rec);
+    struct TRestore {
+        ~TRestore() { ResetSystemFormatSettings(); }
+    } Restore;
     DM->DefFormatter.GetFormatSettings()->SetFormatSettings(Rec);
     Choose(TZarnMeasurement::ectDistance, QStringLiteral("Kilometres"), QStringLiteral("Metres"));
     Type(QStringLiteral("1234,5"));
@@ -170,7 +173,6 @@ TEST_F(NumberDisplayTest, CopyTheNumberOnlyOrPlainDigitsAndRememberTheChoice) {
     EXPECT_EQ(DM->Prefs().CopyForm, 1);
     Form = std::make_unique<TConversionsForm>(*DM);
     EXPECT_TRUE(Form->Ui.CopyPM->actions().last()->isChecked());
-    ResetSystemFormatSettings();
 }
 
 TEST(PlainDigits, OnlySeparatorsBetweenDigitsChange) {
