@@ -2,6 +2,7 @@
 
 #include "CliErrors.h"
 #include "Output.h"
+#include "foundation/TableExport.h"
 
 #include <charconv>
 #include <cmath>
@@ -113,13 +114,12 @@ std::string Conversion::Run(const std::string& MeasurementText, const std::strin
     NoteShared(M, To, Pair.To);
     TZarnUnitConversion& Converter = FEngine.Converter();
     const bool FromMixed = Converter.IsMixedUnit(M, Pair.From.Index);
-    const bool ToMixed = Converter.IsMixedUnit(M, Pair.To.Index);
 
     if (IsBlank(Value)) throw UsageError("the value is empty");
     double Input = 0;
     try {
         Input =
-            FromMixed ? Converter.ReadMixed(M, Pair.From.Index, Value) : FEngine.Evaluate(Value);
+            FromMixed ? Converter.ReadMixed(M, Pair.From.Index, Value) : FEngine.ReadValue(Value);
     } catch (const EZarnMixedTextError& E) {
         // "no number in '...'", "cannot read '1e309' in '1e309' 6\"'": not a value.
         throw Failure(E.what());
@@ -130,12 +130,10 @@ std::string Conversion::Run(const std::string& MeasurementText, const std::strin
     } catch (const std::exception& E) {
         throw Failure(E.what());
     }
-    const std::string ResultText =
-        ToMixed ? Converter.WriteMixed(M, Pair.To.Index, Result) : FEngine.NumberText(Result);
+    const std::string ResultText = FEngine.UnitValueText(M, Pair.To.Index, Result);
     if (!FOptions.Line && !FOptions.Json) return ResultText;
 
-    const std::string InputText =
-        FromMixed ? Converter.WriteMixed(M, Pair.From.Index, Input) : FEngine.NumberText(Input);
+    const std::string InputText = FEngine.UnitValueText(M, Pair.From.Index, Input);
     if (FOptions.Line) {
         std::string Line = InputText + " " + UnitText(M, Pair.From.Index) + " = " + ResultText +
                            " " + UnitText(M, Pair.To.Index);
@@ -176,6 +174,19 @@ int Conversion::RunBatch(LineReader& In, std::ostream& Out) {
         Pending.clear();
         CheckOutput(Out);
     };
+    // A CSV record: the four inputs (those the line has), the result and the error.
+    std::string Record[6];
+    const auto Row = [&](const std::string& Result, const std::string& Error) {
+        for (int I = 0; I < 4; ++I)
+            Record[I] = Fields[I];
+        Record[4] = Result;
+        Record[5] = Error;
+        Pending += CsvRecord(Record);
+    };
+    if (FOptions.Csv) {
+        Pending += CsvRecord(
+            std::vector<std::string>{"measurement", "value", "from", "to", "result", "error"});
+    }
     for (;;) {
         LineReader::Result Got = LineReader::Result::End;
         try {
@@ -186,26 +197,39 @@ int Conversion::RunBatch(LineReader& In, std::ostream& Out) {
         }
         if (Got == LineReader::Result::End) break;
         if (!Line.empty() && Line.back() == '\r') Line.pop_back();
+        for (std::string& Field : Fields)
+            Field.clear();
         try {
             if (Got == LineReader::Result::TooLong) throw UsageError(In.TooLongMessage());
             std::string_view Rest = Line;
             int Count = 0;
             for (; Count < 4; ++Count) {
                 const auto Tab = Rest.find('\t');
-                if ((Count < 3) != (Tab != std::string_view::npos)) break;
                 const std::string_view Field = Rest.substr(0, Tab);
                 Fields[Count].assign(Count == 1 ? Field : Trimmed(Field));
+                if ((Count < 3) != (Tab != std::string_view::npos)) break;
                 Rest.remove_prefix(Tab == std::string_view::npos ? Rest.size() : Tab + 1);
             }
             if (Count != 4)
                 throw UsageError("malformed line: expected MEASUREMENT<TAB>VALUE<TAB>FROM<TAB>TO");
-            Pending += Run(Fields[0], Fields[1], Fields[2], Fields[3]);
-            Pending += '\n';
+            const std::string Result = Run(Fields[0], Fields[1], Fields[2], Fields[3]);
+            if (FOptions.Csv) {
+                Row(Result, "");
+            } else {
+                Pending += Result;
+                Pending += '\n';
+            }
         } catch (const UsageError& E) {
-            Pending.append("error: ").append(E.what()).append(1, '\n');
+            if (FOptions.Csv)
+                Row("", E.what());
+            else
+                Pending.append("error: ").append(E.what()).append(1, '\n');
             Exit = ExitUsage;
         } catch (const Failure& E) {
-            Pending.append("error: ").append(E.what()).append(1, '\n');
+            if (FOptions.Csv)
+                Row("", E.what());
+            else
+                Pending.append("error: ").append(E.what()).append(1, '\n');
             if (Exit == ExitOk) Exit = ExitFailure;
         }
         if (Pending.size() >= 1 << 16 || !In.Buffered()) Emit();

@@ -18,6 +18,7 @@ struct ConvertOptions {
     bool Line = false;
     bool Abbrev = false;
     bool Json = false;
+    bool Csv = false; // batch output as CSV rows: the inputs, the result, the error
     std::optional<std::pair<double, double>> Scale; // A:B
 };
 
@@ -34,8 +35,9 @@ public:
                     const std::string& From, const std::string& To);
 
     // Lines "MEASUREMENT\tVALUE\tFROM\tTO" in, one output line per input line; a failing
-    // line gives "error: MESSAGE". Returns the exit code; throws IoError when the input
-    // cannot be read or Out not written.
+    // line gives "error: MESSAGE". With Csv, a header record and then one record per input
+    // line: measurement, value, from, to, result, error (RFC 4180, CR LF). Returns the exit
+    // code; throws IoError when the input cannot be read or Out not written.
     int RunBatch(LineReader& In, std::ostream& Out);
 
 private:

@@ -2,6 +2,7 @@
 
 #include "CliErrors.h"
 #include "Output.h"
+#include "formatting/FractionText.h"
 #include "foundation/Errors.h"
 #include "platform/FormatRecord.h"
 
@@ -27,6 +28,10 @@ Engine::Engine(const FormatOptions& Format, const CalcOptions& Calc)
         FFormatter.GetFormatSettings()->SetFormatSettings(NeutralFormatSettings());
     TZarnFloatSection& Float = *FFormatter.GetFloatSettings();
     if (FOptions.Decimals) Float.SetDecimalPlaces(*FOptions.Decimals);
+    if (FOptions.Significant) {
+        Float.SetPrecisionMode(TZarnPrecisionMode::pmSignificantFigures);
+        Float.SetDecimalPlaces(*FOptions.Significant);
+    }
     Float.SetShowThousands(FOptions.Thousands || FOptions.Lakh);
     Float.SetLakhFormatting(FOptions.Lakh);
     Float.SetTrimTrailingZeroes(FOptions.Trim);
@@ -39,6 +44,7 @@ Engine::Engine(const FormatOptions& Format, const CalcOptions& Calc)
     }
     FConverter.SetFormatter(&FFormatter);
     FConverter.SetLanguage(Language());
+    FConverter.SetInchFraction(FOptions.Fraction);
 
     FCalculator.SetRadians(!Calc.Degrees);
     FCalculator.SetPrecedence(!Calc.NoPrecedence);
@@ -61,6 +67,32 @@ double Engine::Evaluate(const std::string& Expression) {
     } catch (const std::exception& E) {
         throw Failure(E.what());
     }
+}
+
+double Engine::ReadValue(const std::string& Text) {
+    double Value = 0;
+    bool Whole = false;
+    const TZarnFractionStatus Status =
+        ReadFraction(FFormatter.GetFormatSettingsRecord(), Text, Value, &Whole);
+    if (!ReadsAsFraction(Status, Whole)) return Evaluate(Text);
+    switch (Status) {
+    case TZarnFractionStatus::fsValue:
+        return Value;
+    case TZarnFractionStatus::fsZeroDenominator:
+    case TZarnFractionStatus::fsIncomplete:
+        throw Failure(FractionErrorText(Status, Text));
+    case TZarnFractionStatus::fsNoFraction:
+        break;
+    }
+    return Evaluate(Text);
+}
+
+std::string Engine::UnitValueText(TZarnMeasurement Measurement, int Unit, double Value) {
+    const bool Inches = Measurement == TZarnMeasurement::ectDistance &&
+                        Unit == static_cast<int>(TZarnDistance::edtInches);
+    if (FConverter.IsMixedUnit(Measurement, Unit) || (FOptions.Fraction != 0 && Inches))
+        return FConverter.WriteValue(Measurement, Unit, Value);
+    return NumberText(Value);
 }
 
 std::string Engine::NumberText(double Value) const {

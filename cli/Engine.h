@@ -12,6 +12,7 @@ namespace zarn::cli {
 
 struct FormatOptions {
     std::optional<int> Decimals;
+    std::optional<int> Significant; // significant figures instead of decimals
     bool Thousands = false;
     bool Lakh = false;
     bool Trim = false;
@@ -21,11 +22,12 @@ struct FormatOptions {
     std::optional<double> SciMax;
     bool Locale = false; // the user's regional settings instead of "." and ","
     bool Us = false;     // US English names
+    int Fraction = 0;    // inches as fractions of 1/Fraction; 0 = decimals
 
     // Any option that asks for the formatter's text instead of the shortest text.
     bool UsesFormatter() const {
-        return Decimals || Thousands || Lakh || Trim || LeadingZeroes || Brackets || SciMin ||
-               SciMax;
+        return Decimals || Significant || Thousands || Lakh || Trim || LeadingZeroes || Brackets ||
+               SciMin || SciMax;
     }
 };
 
@@ -50,8 +52,14 @@ public:
 
     // The value of an expression; throws Failure with the calculator's message.
     double Evaluate(const std::string& Expression);
+    // The value of a plain unit's VALUE: a whole number and a fraction ("6 3/8"), else an
+    // expression. A bad fraction ("6 3/0", "3/") throws Failure.
+    double ReadValue(const std::string& Text);
     // The text of a result: the shortest round-trip text, or the formatter's when asked for.
     std::string NumberText(double Value) const;
+    // The text of a value in a unit: a mixed unit's text, inches as a fraction when asked for,
+    // else NumberText.
+    std::string UnitValueText(TZarnMeasurement Measurement, int Unit, double Value);
 
 private:
     FormatOptions FOptions;

@@ -32,8 +32,15 @@ struct Arguments {
 };
 
 void AddFormatOptions(CLI::App& Command, Arguments& A) {
-    Command.add_option("-d,--decimals", A.Format.Decimals, "Decimal places of the result (0-15)")
-        ->check(CLI::Range(0, 15));
+    CLI::Option* Decimals =
+        Command
+            .add_option("-d,--decimals", A.Format.Decimals, "Decimal places of the result (0-15)")
+            ->check(CLI::Range(0, 15));
+    Command
+        .add_option("--sig", A.Format.Significant,
+                    "Significant figures of the result (1-15) instead of decimal places")
+        ->check(CLI::Range(1, 15))
+        ->excludes(Decimals);
     Command.add_flag("--thousands", A.Format.Thousands, "Group thousands");
     Command.add_flag("--lakh", A.Format.Lakh, "Group in lakhs and crores");
     Command.add_flag("--trim", A.Format.Trim, "Trim trailing zeroes");
@@ -114,6 +121,12 @@ int Run(int argc, char** argv, std::ostream& Out) {
     Convert.add_flag("--abbrev", A.Convert.Abbrev, "Abbreviations in the log line");
     Convert.add_flag("--us", A.Format.Us, "US English unit names");
     Convert.add_option("--scale", A.Scale, "Multiply the value by B/A before converting (A:B)");
+    Convert
+        .add_option("--fraction", A.Format.Fraction,
+                    "Inches (Feet / Inches, Inches) as fractions of 1/N: 2, 4, 8, 16, 32 or 64")
+        ->check(CLI::IsMember({2, 4, 8, 16, 32, 64}));
+    Convert.add_flag("--csv", A.Convert.Csv,
+                     "With --batch: CSV records of the inputs, the result and the error");
     AddFormatOptions(Convert, A);
 
     CLI::App& List = *App.add_subcommand("list", "List the measurements, or a measurement's units");
@@ -159,6 +172,9 @@ int Run(int argc, char** argv, std::ostream& Out) {
             return ExitOk;
         }
         if (A.Convert.Line && A.Json) throw UsageError("--line and --json exclude each other");
+        if (A.Convert.Csv && !A.Batch) throw UsageError("--csv is for convert --batch");
+        if (A.Convert.Csv && (A.Convert.Line || A.Json))
+            throw UsageError("--csv excludes --line and --json");
         if (!A.Scale.empty()) A.Convert.Scale = ParseScale(A.Scale);
         A.Convert.Json = A.Json;
         if (A.Batch && !A.ConvertValues.empty())

@@ -10,6 +10,7 @@
 #include "controls/StateColors.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -106,6 +107,11 @@ void TConversionsForm::createActions() {
     FSwapValuesAct = new QAction(QStringLiteral("Swap Values Only"), this);
     FCopyNamesAct = new QAction(QStringLiteral("Use Unit Names"), this);
     FCopyAbbrevAct = new QAction(QStringLiteral("Use Unit Abbrev"), this);
+    FCopyNumberAct = new QAction(QStringLiteral("Number Only"), this);
+    FCopyPlainAct =
+        new QAction(QStringLiteral("Plain Digits (no separators, \".\" decimal)"), this);
+    FCopyPlainAct->setCheckable(true);
+    FCopyPlainAct->setChecked(FDM.Prefs().CopyPlainDigits);
 }
 
 void TConversionsForm::createMenus() {
@@ -114,7 +120,9 @@ void TConversionsForm::createMenus() {
     Ui.SwapPM->addActions({FSwapAllAct, FSwapUnitsAct, FSwapValuesAct});
     Ui.CopyPM = new QMenu(this);
     Ui.CopyPM->setObjectName(QStringLiteral("CopyPM"));
-    Ui.CopyPM->addActions({FCopyNamesAct, FCopyAbbrevAct});
+    Ui.CopyPM->addActions({FCopyNamesAct, FCopyAbbrevAct, FCopyNumberAct});
+    Ui.CopyPM->addSeparator();
+    Ui.CopyPM->addAction(FCopyPlainAct);
 }
 
 void TConversionsForm::createWidgets() {
@@ -159,6 +167,7 @@ void TConversionsForm::createWidgets() {
     Ui.ToValue->setAccessibleName(QStringLiteral("To Value"));
     Ui.ToValue->setAlignment(Qt::AlignRight);
     Ui.ToValue->setReadOnly(true);
+    Ui.DecimalsModeCB = MakePrecisionModeCB(Header); // made first: Tab reaches it first
     Ui.DecimalPlacesSE = MakeSpin(Header, QStringLiteral("Decimals"), 0, 15, 4);
     Ui.DecimalPlacesSE->setSingleStep(1);
     Ui.SwapBtn = MakeButton(Header, QStringLiteral("Swap"), QStringLiteral("Swap"));
@@ -179,7 +188,9 @@ void TConversionsForm::createWidgets() {
     HeaderGrid->addWidget(MakeLabel(Header, QStringLiteral("To:"), Ui.ToValue), 0, 3);
     HeaderGrid->addWidget(Ui.ToValue, 1, 3);
     HeaderGrid->setColumnMinimumWidth(4, 12);
-    HeaderGrid->addWidget(MakeLabel(Header, QStringLiteral("Decimals"), Ui.DecimalPlacesSE), 0, 5);
+    // The drop-down of what the field counts stands above it, as its label: "decimals" or
+    // "significant". Beside it, it would take the width the To field needs at the minimum size.
+    HeaderGrid->addWidget(Ui.DecimalsModeCB, 0, 5);
     HeaderGrid->addWidget(Ui.DecimalPlacesSE, 1, 5);
     HeaderGrid->addWidget(Ui.SwapBtn, 1, 6);
     HeaderGrid->setColumnMinimumWidth(7, 8);
@@ -213,7 +224,7 @@ void TConversionsForm::createWidgets() {
     Ui.LogHost->setObjectName(QStringLiteral("LogHost"));
     Ui.LogHost->setAccessibleName(QStringLiteral("Conversion Log"));
     Ui.LogPanel = new TLogPanel(
-        FDM, [this](bool UseAbbrev) { return ConversionText(UseAbbrev); }, Ui.LogHost);
+        FDM, [this](bool UseAbbrev) { return ConversionParts(UseAbbrev); }, Ui.LogHost);
     auto* LogLayout = new QVBoxLayout(Ui.LogHost);
     LogLayout->setContentsMargins(0, 0, 0, 0);
     LogLayout->addWidget(Ui.LogPanel);
@@ -231,6 +242,8 @@ void TConversionsForm::createWidgets() {
                                          "though normally not with Mixed Units."));
     SetHint(Ui.ToValue, QStringLiteral("Resultant Value."));
     SetHint(Ui.DecimalPlacesSE, QStringLiteral("Decimal Places to be shown."));
+    SetHint(Ui.DecimalsModeCB, QStringLiteral("Whether the number counts <b>decimal</b> places "
+                                              "or <b>significant</b> figures."));
     SetHint(Ui.Scale1, QStringLiteral("Scale Conversion From"));
     SetHint(Ui.Scale2, QStringLiteral("Scale Conversion To"));
 }
@@ -254,7 +267,7 @@ void TConversionsForm::createKeys() {
         KeyStroke(Qt::Key_T, Alt), Ui.ShowAbbrevBtn, [this] { ToggleAbbrev(); },
         QStringLiteral("Toggle showing of <b>Abbreviations</b>.<br>ShortCut: [{key}]"));
     FKeys.Add(
-        KeyStroke(Qt::Key_C, Ctrl), Ui.CopyBtn, [this] { CopyConversion(false); },
+        KeyStroke(Qt::Key_C, Ctrl), Ui.CopyBtn, [this] { CopyConversion(); },
         QStringLiteral("Copies the current conversion<br>ShortCut: [{key}]"));
     FKeys.Add(
         KeyStroke(Qt::Key_C, Alt), Ui.CopyBtn, [this] { Ui.CopyBtn->showMenu(); },
@@ -304,10 +317,16 @@ void TConversionsForm::createConnections() {
     connect(FSwapAllAct, &QAction::triggered, this, [this] { SwapUnitsAndValues(); });
     connect(FSwapUnitsAct, &QAction::triggered, this, [this] { SwapUnitsOnly(); });
     connect(FSwapValuesAct, &QAction::triggered, this, [this] { SwapValuesOnly(); });
-    connect(FCopyNamesAct, &QAction::triggered, this, [this] { CopyConversion(false); });
-    connect(FCopyAbbrevAct, &QAction::triggered, this, [this] { CopyConversion(true); });
+    connect(FCopyNamesAct, &QAction::triggered, this,
+            [this] { CopyConversionAs(TCopyForm::cfUnitNames); });
+    connect(FCopyAbbrevAct, &QAction::triggered, this,
+            [this] { CopyConversionAs(TCopyForm::cfUnitAbbrev); });
+    connect(FCopyNumberAct, &QAction::triggered, this,
+            [this] { CopyConversionAs(TCopyForm::cfNumberOnly); });
+    connect(FCopyPlainAct, &QAction::toggled, this,
+            [this](bool On) { FDM.Prefs().CopyPlainDigits = On; });
     connect(Ui.SwapBtn, &QToolButton::clicked, this, [this] { SwapUnitsAndValues(); });
-    connect(Ui.CopyBtn, &QToolButton::clicked, this, [this] { CopyConversion(false); });
+    connect(Ui.CopyBtn, &QToolButton::clicked, this, [this] { CopyConversion(); });
     connect(Ui.ClearBtn, &QToolButton::clicked, this, [this] { Clear(); });
     connect(Ui.HelpBtn, &QToolButton::clicked, this, [this] { ShowHelp(); });
     connect(Ui.ToggleHideBtn, &QToolButton::clicked, this, [this] { ToggleHidden(); });
@@ -323,6 +342,7 @@ void TConversionsForm::createConnections() {
     connect(Ui.FromValue, &QLineEdit::editingFinished, this, [this] { UpdateFromValue(); });
     Ui.FromValue->installEventFilter(this);
     connect(Ui.DecimalPlacesSE, &QSpinBox::valueChanged, this, [this] { ApplyDecimals(); });
+    connect(Ui.DecimalsModeCB, &QComboBox::currentIndexChanged, this, [this] { ApplyDecimals(); });
     for (QSpinBox* Scale : {Ui.Scale1, Ui.Scale2})
         connect(Scale, &QSpinBox::valueChanged, this, [this] { DoConvert(); });
     // What the grids report: a new From unit redisplays the From value; both convert.

@@ -4,6 +4,7 @@
 // the commands around it (scale, decimals, swaps, copying, hiding units, the log). Each grid
 // with its buttons, search and row heights is a TUnitGrid; the window keeps the values.
 #include "conversion/MeasurementResources.h"
+#include "conversions/NumberControls.h"
 #include "conversions/UnitGrid.h"
 #include "help/HelpTopics.h"
 #include "main/KeyTable.h"
@@ -15,6 +16,7 @@
 
 class TGeneralDM;
 class QAction;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -39,6 +41,7 @@ struct TConversionsControls {
     QToolButton* CalcBtn = nullptr;
     QLineEdit* ToValue = nullptr;
     QSpinBox* DecimalPlacesSE = nullptr;
+    QComboBox* DecimalsModeCB = nullptr; // decimal places or significant figures
     QToolButton* SwapBtn = nullptr;
     QSpinBox* Scale1 = nullptr;
     QSpinBox* Scale2 = nullptr;
@@ -91,7 +94,12 @@ public:
     void EditHide();
     void ToggleHidden();
     void ToggleAbbrev();
+    TConversionParts ConversionParts(bool UseAbbrev) const;
     QString ConversionText(bool UseAbbrev) const;
+    // Copies in the form and digits chosen last (Copy, Ctrl+C); CopyConversionAs chooses the
+    // form (the copy menu), CopyConversion(bool) the names or abbreviations.
+    void CopyConversion();
+    void CopyConversionAs(TCopyForm Form);
     void CopyConversion(bool UseAbbrev);
     void Clear();
     void ResetScale();
@@ -156,4 +164,6 @@ private:
     QAction* FSwapValuesAct = nullptr;
     QAction* FCopyNamesAct = nullptr;
     QAction* FCopyAbbrevAct = nullptr;
+    QAction* FCopyNumberAct = nullptr;
+    QAction* FCopyPlainAct = nullptr; // checked: plain digits, not the display's separators
 };

@@ -8,6 +8,7 @@
 #include "main/ReadOnlyColour.h"
 
 #include "controls/StateColors.h"
+#include "formatting/FractionText.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -122,18 +123,30 @@ void TConversionsForm::ParseFromValue() {
             return;
         }
     } else {
-        FFromValue = EvaluateText(Text, Old);
+        // "6 3/8" is six and three eighths, not the evaluator's 63/8; "3/" is no number.
+        double Fraction = 0;
+        bool Whole = false;
+        const TZarnFractionStatus Status = ReadFraction(FDM.DefFormatter.GetFormatSettingsRecord(),
+                                                        StdStr(Text), Fraction, &Whole);
+        if (!ReadsAsFraction(Status, Whole)) {
+            FFromValue = EvaluateText(Text, Old);
+        } else if (Status == TZarnFractionStatus::fsValue) {
+            FFromValue = Fraction;
+        } else {
+            FFromUnreadable = true;
+            return;
+        }
     }
-    // Text that displays like the old value is the old value shown with fewer decimals.
-    if (QString::compare(FormatFromValue(Old).trimmed(), FormatFromValue(FFromValue).trimmed(),
-                         Qt::CaseInsensitive) == 0)
+    // The old value as the field shows it (with fewer decimals, or as a fraction) is the old
+    // value. Typed text that only displays alike is what was typed: 6.4375 inches typed key by
+    // key shows as 6 7/16 from 6.43 on, and is still 6.4375.
+    if (QString::compare(FormatFromValue(Old).trimmed(), Text, Qt::CaseInsensitive) == 0)
         FFromValue = Old;
 }
 
 QString TConversionsForm::FormatValue(double Value, int Unit) const {
-    if (FDM.Converter.IsMixedUnit(FMeasurement, Unit))
-        return QStr(FDM.Converter.WriteMixed(FMeasurement, Unit, Value));
-    return QStr(FDM.DefFormatter.DoubleToStr(Value));
+    // Mixed units by their writer, inches as fractions when chosen, the rest by the formatter.
+    return QStr(FDM.Converter.WriteValue(FMeasurement, Unit, Value));
 }
 
 QString TConversionsForm::FormatFromValue(double Value) const {
@@ -168,7 +181,7 @@ void TConversionsForm::ShowToValue() {
 }
 
 void TConversionsForm::ApplyDecimals() {
-    FDM.DefFormatter.GetFloatSettings()->SetDecimalPlaces(Ui.DecimalPlacesSE->value());
+    ApplyPrecision(*FDM.DefFormatter.GetFloatSettings(), Ui.DecimalPlacesSE, Ui.DecimalsModeCB);
     UpdateFromValue();
     ShowToValue();
 }
@@ -179,8 +192,7 @@ void TConversionsForm::SetDecimals(int Places) {
 }
 
 void TConversionsForm::UpdateDecimals() {
-    const QSignalBlocker Block(Ui.DecimalPlacesSE);
-    Ui.DecimalPlacesSE->setValue(FDM.DefFormatter.GetFloatSettings()->GetDecimalPlaces());
+    ShowPrecision(*FDM.DefFormatter.GetFloatSettings(), Ui.DecimalPlacesSE, Ui.DecimalsModeCB);
     UpdateFromValue();
     ShowToValue();
 }
@@ -279,18 +291,32 @@ void TConversionsForm::UpdateUnitCount() {
     Ui.NoUnitsLbl->setText(Text);
 }
 
-QString TConversionsForm::ConversionText(bool UseAbbrev) const {
-    QString Text = Ui.FromValue->text() + QStringLiteral(" ") + From().UnitText(UseAbbrev) +
-                   QStringLiteral(" = ") + Ui.ToValue->text() + QStringLiteral(" ") +
-                   To().UnitText(UseAbbrev);
+TConversionParts TConversionsForm::ConversionParts(bool UseAbbrev) const {
+    TConversionParts P{Ui.FromValue->text(), From().UnitText(UseAbbrev), Ui.ToValue->text(),
+                       To().UnitText(UseAbbrev), QString()};
     if (Ui.Scale1->value() != 1 || Ui.Scale2->value() != 1)
-        Text += QStringLiteral(" (Scale ") + Ui.Scale1->text() + QStringLiteral(":") +
-                Ui.Scale2->text() + QStringLiteral(")");
-    return Text;
+        P.Scale = Ui.Scale1->text() + QStringLiteral(":") + Ui.Scale2->text();
+    return P;
+}
+
+QString TConversionsForm::ConversionText(bool UseAbbrev) const {
+    return ConversionParts(UseAbbrev).Line();
+}
+
+void TConversionsForm::CopyConversion() {
+    const TCopyForm Form = CopyFormOf(FDM.Prefs().CopyForm);
+    QApplication::clipboard()->setText(CopyText(ConversionParts(Form == TCopyForm::cfUnitAbbrev),
+                                                Form, FDM.Prefs().CopyPlainDigits,
+                                                FDM.DefFormatter.GetFormatSettingsRecord()));
+}
+
+void TConversionsForm::CopyConversionAs(TCopyForm Form) {
+    FDM.Prefs().CopyForm = static_cast<int>(Form);
+    CopyConversion();
 }
 
 void TConversionsForm::CopyConversion(bool UseAbbrev) {
-    QApplication::clipboard()->setText(ConversionText(UseAbbrev));
+    CopyConversionAs(UseAbbrev ? TCopyForm::cfUnitAbbrev : TCopyForm::cfUnitNames);
 }
 
 void TConversionsForm::Clear() {

@@ -31,6 +31,26 @@ QByteArray EncodeLogLines(const QStringList& Lines, TLogEncoding Encoding) {
     QString Text;
     for (const QString& Line : Lines)
         Text += Line + QStringLiteral("\r\n");
+    return EncodeLogText(Text, Encoding);
+}
+
+QString LogEncodingCharset(TLogEncoding Encoding) {
+    switch (Encoding) {
+    case TLogEncoding::leUTF8:
+    case TLogEncoding::leUTF8BOM:
+        break;
+    case TLogEncoding::leUTF16LE:
+    case TLogEncoding::leUTF16BE:
+        return QStringLiteral("utf-16");
+    case TLogEncoding::leSystem:
+        if (const char* Name = QStringConverter::nameForEncoding(QStringConverter::System))
+            return QString::fromLatin1(Name).toLower();
+        break;
+    }
+    return QStringLiteral("utf-8");
+}
+
+QByteArray EncodeLogText(const QString& Text, TLogEncoding Encoding) {
     QByteArray Out;
     switch (Encoding) {
     case TLogEncoding::leUTF8:
@@ -62,12 +82,20 @@ QByteArray EncodeLogLines(const QStringList& Lines, TLogEncoding Encoding) {
 
 bool SaveLogLines(const QStringList& Lines, const QString& FileName, TLogEncoding Encoding,
                   QString& Error) {
+    QString Text;
+    for (const QString& Line : Lines)
+        Text += Line + QStringLiteral("\r\n");
+    return SaveLogText(Text, FileName, Encoding, Error);
+}
+
+bool SaveLogText(const QString& Text, const QString& FileName, TLogEncoding Encoding,
+                 QString& Error) {
     QSaveFile File(FileName);
     if (!File.open(QIODevice::WriteOnly)) {
         Error = File.errorString();
         return false;
     }
-    const QByteArray Bytes = EncodeLogLines(Lines, Encoding);
+    const QByteArray Bytes = EncodeLogText(Text, Encoding);
     if (File.write(Bytes) != Bytes.size()) {
         Error = File.errorString();
         File.cancelWriting();

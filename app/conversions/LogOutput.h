@@ -14,11 +14,17 @@ inline constexpr int LogEncodingCount = 5;
 
 // The bytes of the file: every line ended by CR LF, with the encoding's byte-order mark.
 QByteArray EncodeLogLines(const QStringList& Lines, TLogEncoding Encoding);
+// The same for a whole text, as it is.
+QByteArray EncodeLogText(const QString& Text, TLogEncoding Encoding);
+// The name an HTML document gives the encoding ("utf-8", "utf-16").
+QString LogEncodingCharset(TLogEncoding Encoding);
 
 // Writes through a temporary file that replaces FileName only once complete, so a failed save
 // leaves an existing file whole. On failure returns false with the reason in Error.
 bool SaveLogLines(const QStringList& Lines, const QString& FileName, TLogEncoding Encoding,
                   QString& Error);
+bool SaveLogText(const QString& Text, const QString& FileName, TLogEncoding Encoding,
+                 QString& Error);
 
 struct TPrintLayout {
     QString FontName;

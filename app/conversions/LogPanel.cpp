@@ -12,26 +12,60 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 using namespace zarn;
 
-TLogPanel::TLogPanel(TGeneralDM& DM, std::function<QString(bool)> ConversionText, QWidget* Parent)
-    : QWidget(Parent), FDM(DM), FConversionText(std::move(ConversionText)) {
+QString TConversionParts::Line() const {
+    QString Text = Value + QStringLiteral(" ") + FromUnit + QStringLiteral(" = ") + Result +
+                   QStringLiteral(" ") + ToUnit;
+    if (!Scale.isEmpty()) Text += QStringLiteral(" (Scale ") + Scale + QStringLiteral(")");
+    return Text;
+}
+
+QString LogTimeText(TZarnDateTime Time) {
+    int Year = 0, Month = 0, Day = 0;
+    DecodeDate(std::floor(Time), Year, Month, Day);
+    const std::int64_t Secs = TimeOfDayMSecs(Time) / 1000;
+    return QStringLiteral("%1-%2-%3 %4:%5:%6")
+        .arg(Year, 4, 10, QLatin1Char('0'))
+        .arg(Month, 2, 10, QLatin1Char('0'))
+        .arg(Day, 2, 10, QLatin1Char('0'))
+        .arg(Secs / 3600, 2, 10, QLatin1Char('0'))
+        .arg(Secs / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(Secs % 60, 2, 10, QLatin1Char('0'));
+}
+
+TLogPanel::TLogPanel(TGeneralDM& DM, std::function<TConversionParts(bool)> Conversion,
+                     QWidget* Parent)
+    : QWidget(Parent), FDM(DM), FConversion(std::move(Conversion)) {
     setObjectName(QStringLiteral("LogPanel"));
     setAccessibleName(QStringLiteral("Conversion Log"));
     FComments.Author = DM.DefaultAuthor();
+    FKeepTimer = new QTimer(this);
+    FKeepTimer->setSingleShot(true);
+    FKeepTimer->setInterval(KeepDelayMs);
     createActions();
     createWidgets();
     createKeys();
     createConnections();
+    FKept = FDM.Prefs().KeepLog;
+    RestoreKeptLog();
     UpdatePreferences();
     UpdateHideLog();
+}
+
+TLogPanel::~TLogPanel() {
+    if (FKeepPending) WriteKeptLog();
 }
 
 void TLogPanel::createActions() {
@@ -62,6 +96,15 @@ void TLogPanel::createWidgets() {
     ClearLogBtn = MakeButton(QStringLiteral("ClearLogBtn"), QStringLiteral("Clear"));
     DelLogLineBtn = MakeButton(QStringLiteral("DelLogLineBtn"), QStringLiteral("Delete"));
     CopyLogBtn = MakeButton(QStringLiteral("CopyLogBtn"), QStringLiteral("Copy"));
+    CopyLogPM = new QMenu(this);
+    CopyLogPM->setObjectName(QStringLiteral("CopyLogPM"));
+    for (int I = 0; I < LogFormatCount; ++I) {
+        const auto Format = static_cast<TLogFormat>(I);
+        QAction* Act = CopyLogPM->addAction(LogFormatName(Format));
+        connect(Act, &QAction::triggered, this, [this, Format] { CopyLogAs(Format); });
+    }
+    CopyLogBtn->setMenu(CopyLogPM);
+    CopyLogBtn->setPopupMode(QToolButton::MenuButtonPopup);
     SaveLogBtn = MakeButton(QStringLiteral("SaveLogBtn"), QStringLiteral("Save"));
     PrintLogBtn = MakeButton(QStringLiteral("PrintLogBtn"), QStringLiteral("Print"));
     CommentsLogBtn = MakeButton(QStringLiteral("CommentsLogBtn"), QStringLiteral("Comments"));
@@ -135,17 +178,108 @@ void TLogPanel::createConnections() {
     connect(PrintLogBtn, &QToolButton::clicked, this, [this] { PrintLog(); });
     connect(CommentsLogBtn, &QToolButton::clicked, this, [this] { AddComments(); });
     connect(HideLogBtn, &QToolButton::clicked, this, [this] { ToggleHideLog(); });
+    connect(FKeepTimer, &QTimer::timeout, this, [this] { WriteKeptLog(); });
+    // The end of the program: what is pending is written before the windows go.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        if (FKeepPending) WriteKeptLog();
+    });
+}
+
+QString TLogPanel::Now() const {
+    return LogTimeText(Clock ? Clock() : NowDateTime());
+}
+
+QString TLogPanel::KeptLogFile() const {
+    return QStr(KeptLogFileName(StdStr(FDM.SettingsFolder()), StdStr(FDM.DefaultAuthor())));
+}
+
+void TLogPanel::Changed() {
+    if (!FDM.Prefs().KeepLog) return;
+    FKeepPending = true;
+    FKeepTimer->start();
+}
+
+bool TLogPanel::WriteKeptLog() {
+    FKeepTimer->stop();
+    if (!FDM.Prefs().KeepLog) {
+        FKeepPending = false;
+        return true;
+    }
+    std::string Error;
+    if (SaveKeptLog(StdStr(KeptLogFile()), FEntries, &Error)) {
+        FKeepPending = false;
+        return true;
+    }
+    // Still pending: the next change or the end tries again. Told once, not at every try.
+    if (!FKeepFailureTold) {
+        FKeepFailureTold = true;
+        const QString Text = QStringLiteral("Cannot keep the log in ") +
+                             KeptLogFile().toHtmlEscaped() + QStringLiteral(":<br>") +
+                             QStr(Error).toHtmlEscaped();
+        QTimer::singleShot(
+            0, this, [this, Text] { ShowWarning(window(), QStringLiteral("Warning"), Text); });
+    }
+    return false;
+}
+
+void TLogPanel::RestoreKeptLog() {
+    if (!FDM.Prefs().KeepLog) return;
+    std::vector<TZarnLogLine> Kept;
+    std::string Problem;
+    const std::string File = StdStr(KeptLogFile());
+    if (!LoadKeptLog(File, Kept, Problem)) {
+        const QString Text = QStringLiteral("The kept log ") + KeptLogFile().toHtmlEscaped() +
+                             QStringLiteral(" could not be read whole: ") +
+                             QStr(Problem).toHtmlEscaped() +
+                             QStringLiteral("<br>The file as it was is kept as ") +
+                             QStr(File + ".bak").toHtmlEscaped() + QStringLiteral(".");
+        QTimer::singleShot(
+            0, this, [this, Text] { ShowWarning(window(), QStringLiteral("Warning"), Text); });
+    }
+    FEntries = std::move(Kept);
+    Fill();
+}
+
+void TLogPanel::Fill() {
+    LogLB->clear();
+    for (const TZarnLogLine& L : FEntries)
+        LogLB->addItem(QStr(L.Text));
+    if (!FEntries.empty()) LogLB->setCurrentRow(LogLB->count() - 1);
 }
 
 void TLogPanel::AddLogLine(const QString& Text) {
+    TZarnLogLine Line;
+    Line.Time = StdStr(Now());
+    Line.Text = StdStr(Text);
+    AddEntry(std::move(Line));
+}
+
+void TLogPanel::AddEntry(TZarnLogLine Line) {
+    const QString Text = QStr(Line.Text);
+    FEntries.push_back(std::move(Line));
     LogLB->addItem(Text);
+    const bool HadNote = FEntries.front().Kind == TZarnLogLineKind::llNote;
+    const std::size_t Before = FEntries.size();
+    if (BoundLogLines(FEntries, StdStr(Now()))) {
+        // The oldest lines went, the note stays first (or comes first).
+        const std::size_t Dropped = Before - (MaxKeptLogLines - 1);
+        if (HadNote) {
+            for (std::size_t I = 1; I < Dropped; ++I)
+                delete LogLB->takeItem(1);
+        } else {
+            for (std::size_t I = 0; I < Dropped; ++I)
+                delete LogLB->takeItem(0);
+            LogLB->insertItem(0, QStr(FEntries.front().Text));
+        }
+    }
     LogLB->setCurrentRow(LogLB->count() - 1);
+    Changed();
 }
 
 QStringList TLogPanel::Lines() const {
     QStringList Out;
-    for (int I = 0; I < LogLB->count(); ++I)
-        Out << LogLB->item(I)->text();
+    for (const TZarnLogLine& L : FEntries)
+        Out << QStr(L.Text);
     return Out;
 }
 
@@ -155,26 +289,52 @@ int TLogPanel::SelectedLine() const {
 }
 
 void TLogPanel::LogConversion(bool UseAbbrev) {
-    if (FConversionText) AddLogLine(FConversionText(UseAbbrev));
+    if (!FConversion) return;
+    const TConversionParts P = FConversion(UseAbbrev);
+    TZarnLogLine Line;
+    Line.Kind = TZarnLogLineKind::llConversion;
+    Line.Time = StdStr(Now());
+    Line.Text = StdStr(P.Line());
+    Line.Value = StdStr(P.Value);
+    Line.FromUnit = StdStr(P.FromUnit);
+    Line.Result = StdStr(P.Result);
+    Line.ToUnit = StdStr(P.ToUnit);
+    Line.Scale = StdStr(P.Scale);
+    AddEntry(std::move(Line));
 }
 
-void TLogPanel::ClearLog() {
+bool TLogPanel::ClearLog() {
+    if (FDM.Prefs().KeepLog && !FEntries.empty() &&
+        !AskWarning(window(), QStringLiteral("Clear the Log"),
+                    QStringLiteral("The log is kept between sessions: cleared, its ") +
+                        QString::number(FEntries.size()) +
+                        QStringLiteral(" lines are gone for good.<br>Clear the log?"),
+                    QStringLiteral("Clear"), QStringLiteral("Keep")))
+        return false;
+    const bool Had = !FEntries.empty();
+    FEntries.clear();
     LogLB->clear();
+    if (Had) Changed();
+    return true;
 }
 
 void TLogPanel::DeleteLine() {
     const int Row = SelectedLine();
     if (Row < 0) return;
     delete LogLB->takeItem(Row);
+    FEntries.erase(FEntries.begin() + Row);
     LogLB->clearSelection();
     LogLB->setCurrentRow(-1);
+    Changed();
 }
 
 void TLogPanel::CopyLog() {
-    QString Text;
-    for (const QString& Line : Lines())
-        Text += Line + QStringLiteral("\r\n");
-    QApplication::clipboard()->setText(Text);
+    CopyLogAs(LogFormatOf(FDM.Prefs().LogCopyFormat));
+}
+
+void TLogPanel::CopyLogAs(TLogFormat Format) {
+    FDM.Prefs().LogCopyFormat = static_cast<int>(Format);
+    QApplication::clipboard()->setMimeData(LogMimeData(FEntries, Format));
 }
 
 void TLogPanel::SaveLog() {
@@ -182,14 +342,30 @@ void TLogPanel::SaveLog() {
     QString Dir = S.InitialDir;
     if (Dir.isEmpty()) Dir = QStr(DocumentsFolder());
     if (Dir.isEmpty() || !QDir(Dir).exists()) Dir = QStr(ExecutableFolder());
-    TLogSaveDialog Dialog(window(), S.Filter, S.DefaultExt, S.ConfirmOverwrite, Dir);
+    // Every format is a file type of the dialog; the one chosen last is offered first.
+    QStringList Filters;
+    for (int I = 0; I < LogFormatCount; ++I)
+        Filters << LogFormatFilter(static_cast<TLogFormat>(I));
+    const TLogFormat Last = LogFormatOf(FDM.Prefs().LogSaveFormat);
+    TLogSaveDialog Dialog(window(), Filters.join(QStringLiteral(";;")), LogFormatSuffix(Last),
+                          S.ConfirmOverwrite, Dir);
+    Dialog.selectNameFilter(LogFormatFilter(Last));
+    connect(&Dialog, &QFileDialog::filterSelected, &Dialog, [&Dialog, Filters](const QString& F) {
+        Dialog.setDefaultSuffix(LogFormatSuffix(LogFormatOf(static_cast<int>(Filters.indexOf(F)))));
+    });
     if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty()) return;
-    SaveLogTo(Dialog.selectedFiles().first(), Dialog.Encoding());
+    const TLogFormat Format =
+        LogFormatOf(static_cast<int>(Filters.indexOf(Dialog.selectedNameFilter())));
+    FDM.Prefs().LogSaveFormat = static_cast<int>(Format);
+    SaveLogTo(Dialog.selectedFiles().first(), Dialog.Encoding(), Format);
 }
 
-bool TLogPanel::SaveLogTo(const QString& FileName, TLogEncoding Encoding) {
+bool TLogPanel::SaveLogTo(const QString& FileName, TLogEncoding Encoding, TLogFormat Format) {
     QString Error;
-    if (SaveLogLines(Lines(), FileName, Encoding, Error)) return true;
+    const QString Text = Format == TLogFormat::lfHtml
+                             ? LogHtmlDocument(FEntries, LogEncodingCharset(Encoding))
+                             : LogExportText(FEntries, Format);
+    if (SaveLogText(Text, FileName, Encoding, Error)) return true;
     ShowWarning(window(), QStringLiteral("Warning"),
                 QStringLiteral("Cannot save the log to ") + FileName.toHtmlEscaped() +
                     QStringLiteral(":<br>") + Error.toHtmlEscaped());
@@ -248,6 +424,18 @@ void TLogPanel::UpdateHideLog() {
 
 void TLogPanel::UpdatePreferences() {
     const TZarnPrefValues& P = FDM.Prefs();
+    if (P.KeepLog != FKept) {
+        FKept = P.KeepLog;
+        if (FKept) {
+            FKeepPending = true;
+            WriteKeptLog();
+        } else {
+            // No longer kept: the file goes, so that an old log does not come back later.
+            FKeepTimer->stop();
+            FKeepPending = false;
+            QFile::remove(KeptLogFile());
+        }
+    }
     ShowHints(*this, P.HintsShown());
     QFont Font = PreferenceFont(P);
     LogLB->setFont(Font);

@@ -14,13 +14,16 @@
 #include <QFontComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+
 #include <QSpinBox>
+#include <algorithm>
 
 using namespace zarn;
 
@@ -160,6 +163,21 @@ void TPrefUIForm::createWidgets() {
     AddSci(Ui.MaxValue, QStringLiteral("MaxValue"), QStringLiteral("Max Value:"), 0);
     AddSci(Ui.MinValue, QStringLiteral("MinValue"), QStringLiteral("Min Value:"), 1);
     Checks->addWidget(Sci);
+    auto* Inches = new QHBoxLayout;
+    Ui.InchFractionCB = new QComboBox(this);
+    Ui.InchFractionCB->setObjectName(QStringLiteral("InchFractionCB"));
+    Ui.InchFractionCB->setAccessibleName(QStringLiteral("Inches"));
+    Ui.InchFractionCB->addItem(QStringLiteral("Decimal"), 0);
+    for (const int D : {2, 4, 8, 16, 32, 64})
+        Ui.InchFractionCB->addItem(QStringLiteral("Nearest 1/") + QString::number(D), D);
+    auto* InchesLbl = new QLabel(QStringLiteral("&Inches:"), this);
+    InchesLbl->setBuddy(Ui.InchFractionCB);
+    Inches->addWidget(InchesLbl);
+    Inches->addWidget(Ui.InchFractionCB, 1);
+    Checks->addLayout(Inches);
+    Ui.KeepLogCB = MakeCheck(this, QStringLiteral("KeepLogCB"),
+                             QStringLiteral("Keep the conversion log between sessions"));
+    Checks->addWidget(Ui.KeepLogCB);
     Checks->addStretch();
     Grid->addLayout(Checks, 0, 2, 2, 1);
 
@@ -235,6 +253,11 @@ void TPrefUIForm::createWidgets() {
                                         "displayed in Scientific Notation."));
     SetHint(Ui.MinValue, QStringLiteral("Any value with a Magnitude less than this will be "
                                         "displayed in Scientific Notation."));
+    SetHint(Ui.InchFractionCB,
+            QStringLiteral("Feet / Inches and Inches shown as fractions of an inch, as "
+                           "<b>5' 6 3/8\"</b>, or with decimals."));
+    SetHint(Ui.KeepLogCB, QStringLiteral("When checked the conversion log, with its comments "
+                                         "and time stamps, is kept for the next start."));
     SetHint(Ui.NormalEdit, QStringLiteral("This is a Normal Edit"));
     SetHint(Ui.ReadOnlyEdit,
             QStringLiteral("This is a Read Only Numeric Edit with a Positive Value"));
@@ -256,6 +279,16 @@ void TPrefUIForm::createConnections() {
     });
     connect(Ui.PrecedenceCB, &QCheckBox::toggled, this, [this](bool On) {
         if (!FFilling) FDM.ZarnCalculator.SetPrecedence(On);
+    });
+    connect(Ui.InchFractionCB, &QComboBox::currentIndexChanged, this, [this] {
+        if (FFilling) return;
+        FDM.Converter.SetInchFraction(Ui.InchFractionCB->currentData().toInt());
+        Q_EMIT PreferencesChanged();
+    });
+    connect(Ui.KeepLogCB, &QCheckBox::toggled, this, [this](bool On) {
+        if (FFilling) return;
+        FDM.Prefs().KeepLog = On;
+        Q_EMIT PreferencesChanged();
     });
     connect(Ui.ShowHintCB, &QCheckBox::toggled, this, [this](bool On) {
         if (FFilling) return;
@@ -310,6 +343,9 @@ void TPrefUIForm::UpdateChanges() {
     SetBoxColour(Ui.HotCCB, P.HotColor);
     Ui.MaxValue->setText(SciText(F.GetSciMax()));
     Ui.MinValue->setText(SciText(F.GetSciMin()));
+    Ui.InchFractionCB->setCurrentIndex(
+        std::max(0, Ui.InchFractionCB->findData(FDM.Converter.GetInchFraction())));
+    Ui.KeepLogCB->setChecked(P.KeepLog);
     FFilling = false;
     ApplySampleColours();
 }
@@ -334,6 +370,8 @@ void TPrefUIForm::SetFactory() {
     F.SetSciMin(1e-7);
     FDM.ZarnCalculator.SetPrecedence(true);
     FDM.ZarnCalculator.SetPrefixFunctions(true);
+    FDM.Converter.SetInchFraction(0);
+    P.KeepLog = true;
     UpdateLanguage();
     UpdateChanges();
     Q_EMIT PreferencesChanged();

@@ -50,6 +50,8 @@ public:
         QLabel* HotLbl = nullptr;
         QLineEdit* MaxValue = nullptr;
         QLineEdit* MinValue = nullptr;
+        QComboBox* InchFractionCB = nullptr; // decimal inches, or fractions of 1/2 .. 1/64
+        QCheckBox* KeepLogCB = nullptr;
         QLineEdit* NormalEdit = nullptr;
         QLineEdit* ReadOnlyEdit = nullptr;
     };

@@ -4,6 +4,7 @@
 #include "conversion/TableConversion.h"
 
 #include "formatting/FloatFormatter.h"
+#include "formatting/FractionText.h"
 #include "formatting/NumberText.h"
 #include "foundation/TextUtils.h"
 
@@ -76,9 +77,14 @@ std::u32string FirstCodePoint(const std::string& Separator) {
     return D.empty() ? std::u32string() : std::u32string(1, D.front());
 }
 
+// The fraction line belongs to the number: "3/8" in 5' 6 3/8".
 bool IsNumberChar(char32_t C, const std::u32string& Decimal) {
     return (C >= U'0' && C <= U'9') || C == U'-' || C == U'+' || C == U'E' || C == U'e' ||
-           (!Decimal.empty() && C == Decimal.front());
+           C == U'/' || (!Decimal.empty() && C == Decimal.front());
+}
+
+bool IsDigit(char32_t C) {
+    return C >= U'0' && C <= U'9';
 }
 
 bool HasDigit(std::u32string_view S) {
@@ -112,7 +118,19 @@ bool TZarnBaseConversion::TryReadNumber(const TFormatSettings& R, std::u32string
                                         double& Value) const {
     // R is the formatter's record in force when one is set: its StrToDouble reads with it.
     double V = 0;
-    const bool Read = StrToFloatLenient(R, Utf8Encode(Text), V) && std::isfinite(V);
+    const std::string Utf8 = Utf8Encode(Text);
+    bool Read = false;
+    switch (ReadFraction(R, Utf8, V)) {
+    case TZarnFractionStatus::fsValue:
+        Read = true;
+        break;
+    case TZarnFractionStatus::fsNoFraction:
+        Read = StrToFloatLenient(R, Utf8, V) && std::isfinite(V);
+        break;
+    case TZarnFractionStatus::fsZeroDenominator:
+    case TZarnFractionStatus::fsIncomplete:
+        break;
+    }
     Value = Read ? V : 0.0;
     return Read;
 }
@@ -132,6 +150,17 @@ std::u32string TZarnBaseConversion::GetNumberBefore(const TFormatSettings& R, st
     std::size_t Start = End + 1;
     while (Start > 0 && IsNumberChar(S[Start - 1], Decimal))
         --Start;
+    // A fraction takes the whole number before it: "6 3/8".
+    if (S.substr(Start, End + 1 - Start).find(U'/') != std::u32string_view::npos) {
+        std::size_t Blank = Start;
+        while (Blank > 0 && S[Blank - 1] == U' ')
+            --Blank;
+        if (Blank < Start && Blank > 0 && IsDigit(S[Blank - 1])) {
+            Start = Blank;
+            while (Start > 0 && IsDigit(S[Start - 1]))
+                --Start;
+        }
+    }
     return std::u32string(S.substr(Start, End + 1 - Start));
 }
 
@@ -405,8 +434,15 @@ double TZarnTableConversion::ReadMixed(int Unit, const std::string& Text) {
     bool OutOfRange = false;
     const std::string Unread =
         ParseMixed(U, Text, std::span<double>(Parts.data(), U.Parts), OutOfRange);
-    if (!Unread.empty())
+    if (!Unread.empty()) {
+        double Ignored = 0;
+        const TZarnFractionStatus Fraction = ReadFraction(MixedTextRecord(), Unread, Ignored);
+        if (Fraction == TZarnFractionStatus::fsZeroDenominator ||
+            Fraction == TZarnFractionStatus::fsIncomplete)
+            throw EZarnMixedTextError(TZarnMixedTextFault::mfBadFraction, Text, Unread,
+                                      FractionProblem(Fraction));
         throw EZarnMixedTextError(TZarnMixedTextFault::mfUnreadablePart, Text, Unread);
+    }
     // The parts joined in extended precision: feet + inches / 12, and so on.
     Extended Value = Parts[0];
     Extended Divisor = 1;
@@ -431,6 +467,36 @@ std::string TZarnTableConversion::WriteMixed(int Unit, double Value) {
         if (I > 0) Text += ' ';
         Text += Parts[I];
         Text += GetAbbrev(U.Components[I]);
+    }
+    return Text;
+}
+
+std::string TZarnTableConversion::WriteMixedFraction(int Unit, double Value, int Denominator) {
+    const TZarnMixedUnit& U = Mixed(Unit);
+    const std::span<const double> Ratios = U.RatioList();
+    // The value in the last part's unit, counted in 1/Denominator steps.
+    double Scale = 1;
+    for (double R : Ratios)
+        Scale *= R;
+    const double Steps = FractionSteps(Value * Scale, Denominator);
+    if (Steps < 0) return WriteMixed(Unit, Value);
+    std::array<double, MaxMixedParts> Parts{};
+    const double LastRange = Denominator * Ratios.back();
+    const double LastSteps = std::fmod(Steps, LastRange);
+    double Rest = (Steps - LastSteps) / LastRange;
+    for (std::size_t K = U.Parts - 2; K-- > 0;) {
+        Parts[K + 1] = std::fmod(Rest, Ratios[K]);
+        Rest = (Rest - Parts[K + 1]) / Ratios[K];
+    }
+    Parts[0] = Rest;
+    const TFormatSettings R = MixedTextRecord();
+    const TZarnFraction Last = NearestFraction(LastSteps / Denominator, Denominator);
+    std::string Text = Value < 0 && Steps > 0 ? "-" : "";
+    const std::span<const char32_t> Marks = U.MarkerList();
+    for (std::size_t I = 0; I < U.Parts; ++I) {
+        if (I > 0) Text += ' ';
+        Text += I + 1 < U.Parts ? FloatToFixedStr(R, Parts[I], 0) : FractionText(R, Last);
+        Text += Utf8Encode(std::u32string(1, Marks[I]));
     }
     return Text;
 }

@@ -147,12 +147,15 @@ std::string Quoted(const std::string& S) {
     return "'" + S + "'";
 }
 
-std::string Message(TZarnMixedTextFault Fault, const std::string& Text, const std::string& Part) {
+std::string Message(TZarnMixedTextFault Fault, const std::string& Text, const std::string& Part,
+                    const std::string& Reason) {
     switch (Fault) {
     case TZarnMixedTextFault::mfNoNumber:
         return "no number in " + Quoted(Text);
     case TZarnMixedTextFault::mfUnreadablePart:
-        return "cannot read " + Quoted(Part) + " in " + Quoted(Text);
+    case TZarnMixedTextFault::mfBadFraction:
+        return "cannot read " + Quoted(Part) + " in " + Quoted(Text) +
+               (Reason.empty() ? "" : ": " + Reason);
     case TZarnMixedTextFault::mfOutOfRange:
         break;
     }
@@ -176,8 +179,8 @@ std::span<const TZarnMixedUnit> MixedUnitsOf(TZarnMeasurement Measurement) {
 }
 
 EZarnMixedTextError::EZarnMixedTextError(TZarnMixedTextFault Fault, const std::string& Text,
-                                         const std::string& Part)
-    : EZarnError(Message(Fault, Text, Part)), FFault(Fault), FText(Text), FPart(Part) {}
+                                         const std::string& Part, const std::string& Reason)
+    : EZarnError(Message(Fault, Text, Part, Reason)), FFault(Fault), FText(Text), FPart(Part) {}
 
 // --- The readers and writers by name, over the table ---
 

@@ -47,17 +47,19 @@ enum class TZarnMixedTextFault {
     mfNoNumber,       // not a digit in the text
     mfUnreadablePart, // a piece with a digit is no number ("5x", "1e309", "5 foot")
     mfOutOfRange,     // the parts are numbers but together beyond a double
+    mfBadFraction,    // a part is a fraction with 0 below the line or a number missing ("3/0")
 };
 
 // Mixed text that is not a value. what(): "no number in '<text>'", "cannot read '<part>' in
-// '<text>'" or "'<text>' is out of range".
+// '<text>'", "cannot read '<part>' in '<text>': <reason>" or "'<text>' is out of range".
 class EZarnMixedTextError : public EZarnError {
 public:
     EZarnMixedTextError(TZarnMixedTextFault Fault, const std::string& Text,
-                        const std::string& Part = {});
+                        const std::string& Part = {}, const std::string& Reason = {});
     TZarnMixedTextFault Fault() const { return FFault; }
     const std::string& Text() const { return FText; }
-    const std::string& Part() const { return FPart; } // empty unless mfUnreadablePart
+    // Empty unless mfUnreadablePart or mfBadFraction.
+    const std::string& Part() const { return FPart; }
 
 private:
     TZarnMixedTextFault FFault;

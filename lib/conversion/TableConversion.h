@@ -60,6 +60,11 @@ public:
     // Value (in the largest component) as "part abbrev part abbrev ...", with the formatter's
     // decimals, trimming and leading zeroes (4 decimals without a formatter).
     std::string WriteMixed(int Unit, double Value);
+    // Value with its last part a fraction rounded to the nearest 1/Denominator (2 to 64, a
+    // power of two), the carry going into the parts before, each part followed by its mark as
+    // the reader reads it: 5' 6 15/16", -5' 6 1/2", 6' 0". A value of more than 1e15 steps is
+    // written by WriteMixed. std::invalid_argument for another denominator.
+    std::string WriteMixedFraction(int Unit, double Value, int Denominator);
 
     const TZarnUnitResources& Resources() const { return *FResources; }
     // For adding the names of further languages.

@@ -34,6 +34,7 @@
 #include "conversion/ViscosityDynamic.h"
 #include "conversion/ViscosityKinematic.h"
 #include "formatting/Formatter.h"
+#include "formatting/FractionText.h"
 
 #include <stdexcept>
 
@@ -231,7 +232,32 @@ double TZarnUnitConversion::ReadMixed(TZarnMeasurement Measurement, int Unit,
 }
 
 std::string TZarnUnitConversion::WriteMixed(TZarnMeasurement Measurement, int Unit, double Value) {
-    return ConversionClass(Measurement).WriteMixed(Unit, Value);
+    TZarnTableConversion& Family = ConversionClass(Measurement);
+    if (FInchFraction != 0 && Measurement == ectDistance &&
+        Unit == Family.NoPlainUnits() + Ord(TZarnCompositeDistance::edtFeetInches))
+        return Family.WriteMixedFraction(Unit, Value, FInchFraction);
+    return Family.WriteMixed(Unit, Value);
+}
+
+void TZarnUnitConversion::SetInchFraction(int Denominator) {
+    if (Denominator != 0 && !IsFractionDenominator(Denominator))
+        throw std::invalid_argument("inch fractions are 1/2, 1/4, 1/8, 1/16, 1/32 or 1/64");
+    if (Denominator == FInchFraction) return;
+    FInchFraction = Denominator;
+    NotifyListeners();
+}
+
+std::string TZarnUnitConversion::WriteValue(TZarnMeasurement Measurement, int Unit, double Value) {
+    if (IsMixedUnit(Measurement, Unit)) return WriteMixed(Measurement, Unit, Value);
+    const TZarnFloatFormatter* Float = FFormatter ? FFormatter->GetFloatFormatter() : nullptr;
+    if (FInchFraction != 0 && Measurement == ectDistance && Unit == Ord(TZarnDistance::edtInches) &&
+        FractionSteps(Value, FInchFraction) >= 0) {
+        const TFormatSettings FS = Float ? Float->GetSettingsInForce() : SystemFormatSettings();
+        return FractionText(FS, NearestFraction(Value, FInchFraction),
+                            Float && Float->GetShowThousands(),
+                            Float && Float->GetLakhFormatting());
+    }
+    return Float ? Float->DoubleToStr(Value) : FloatToFixedStr(Value, 4);
 }
 
 std::string TZarnUnitConversion::GetDistanceAbbrev(TZarnDistance UnitType) {

@@ -61,8 +61,18 @@ public:
     // beyond a double.
     double ReadMixed(TZarnMeasurement Measurement, int Unit, const std::string& Text);
     // The text of a value ("5ft 6.0000in"), with the formatter's decimals, trimming and leading
-    // zeroes.
+    // zeroes; Feet / Inches as 5' 6 15/16" while InchFraction is set.
     std::string WriteMixed(TZarnMeasurement Measurement, int Unit, double Value);
+
+    // Inches shown as fractions (Feet / Inches and Inches): 0 for decimals (the default), else
+    // the denominator they are rounded to, 2, 4, 8, 16, 32 or 64. Another value is a
+    // std::invalid_argument. A change tells the listeners.
+    int GetInchFraction() const { return FInchFraction; }
+    void SetInchFraction(int Denominator);
+    // The text of a value in any unit as a result is shown: a mixed unit's by WriteMixed,
+    // Inches as "6 15/16" while InchFraction is set, any other by the formatter's DoubleToStr
+    // (4 decimals without a formatter).
+    std::string WriteValue(TZarnMeasurement Measurement, int Unit, double Value);
 
     std::string GetDistanceAbbrev(TZarnDistance UnitType);
     std::string GetTimeAbbrev(TZarnTime UnitType);
@@ -158,6 +168,7 @@ private:
 
     TZarnLanguage FLanguage = DefaultLanguage;
     TZarnFormatter* FFormatter = nullptr;
+    int FInchFraction = 0;
     std::array<std::unique_ptr<TZarnTableConversion>, MeasurementCount> FConverters;
     std::unique_ptr<TZarnMeasurementResources> FMeasurements;
 };

@@ -29,14 +29,28 @@ void TZarnFloatFormatter::SetSciMax(double Value) {
     NotifyListeners();
 }
 
-template <typename T> std::string TZarnFloatFormatter::ValueToStr(T Value, int Places) const {
+namespace {
+
+// In exponent form the figures are the mantissa's: one before the separator.
+int ExpPlaces(int Count, TZarnPrecisionMode Mode) {
+    return Mode == TZarnPrecisionMode::pmSignificantFigures ? std::max(Count, 1) - 1 : Count;
+}
+
+} // namespace
+
+template <typename T>
+std::string TZarnFloatFormatter::ValueToStr(T Value, int Places, TZarnPrecisionMode Mode) const {
     try {
         return WithSettings([&](const TFormatSettings& FS) {
             const T A = std::fabs(Value);
             const T Zero = sizeof(T) == sizeof(double) ? T(ZeroThreshold) : T(ZeroThresholdExt);
             if (FSciRange && A >= Zero && (FloatGreater(A, T(FSciMax)) || FloatLess(A, T(FSciMin))))
-                return FloatToExpStr(FS, Value, Places, FBlankWhenZero, FShowPlusSign,
-                                     FTrimTrailingZeroes);
+                return FloatToExpStr(FS, Value, ExpPlaces(Places, Mode), FBlankWhenZero,
+                                     FShowPlusSign, FTrimTrailingZeroes);
+            if (Mode == TZarnPrecisionMode::pmSignificantFigures)
+                return FloatToSignificantStr(FS, Value, Places, FBlankWhenZero, FShowThousands,
+                                             FLakhFormatting, FBracketsForNegative, FShowPlusSign,
+                                             FTrimTrailingZeroes);
             if (FShowThousands)
                 return FloatToGroupedStr(FS, Value, Places, FBlankWhenZero, FLakhFormatting,
                                          FBracketsForNegative, FShowPlusSign, FTrimTrailingZeroes);
@@ -48,24 +62,30 @@ template <typename T> std::string TZarnFloatFormatter::ValueToStr(T Value, int P
     }
 }
 
-std::string TZarnFloatFormatter::DoubleToStr(double Value, int vDecimalPlaces) const {
-    return ValueToStr(Value, vDecimalPlaces);
+std::string TZarnFloatFormatter::DoubleToStr(double Value, int Count,
+                                             TZarnPrecisionMode Mode) const {
+    return ValueToStr(Value, Count, Mode);
 }
 
-std::string TZarnFloatFormatter::ExtendedToStr(Extended Value, int vDecimalPlaces) const {
-    return ValueToStr(Value, vDecimalPlaces);
+std::string TZarnFloatFormatter::ExtendedToStr(Extended Value, int Count,
+                                               TZarnPrecisionMode Mode) const {
+    return ValueToStr(Value, Count, Mode);
 }
 
-std::string TZarnFloatFormatter::ExtendedToSciStr(Extended Value, int vDecimalPlaces) const {
+std::string TZarnFloatFormatter::ExtendedToSciStr(Extended Value, int Count,
+                                                  TZarnPrecisionMode Mode) const {
     try {
         return WithSettings([&](const TFormatSettings& FS) {
             const Extended A = std::fabs(Value);
             const bool Outside = A >= ZeroThresholdExt && (FloatGreater(A, Extended(FSciMax)) ||
                                                            FloatLess(A, Extended(FSciMin)));
             if (!FSciRange || Outside)
-                return FloatToExpStr(FS, Value, vDecimalPlaces, FBlankWhenZero, FShowPlusSign,
-                                     FTrimTrailingZeroes);
-            return FloatToFixedStr(FS, Value, vDecimalPlaces, FBlankWhenZero, false, FShowPlusSign,
+                return FloatToExpStr(FS, Value, ExpPlaces(Count, Mode), FBlankWhenZero,
+                                     FShowPlusSign, FTrimTrailingZeroes);
+            if (Mode == TZarnPrecisionMode::pmSignificantFigures)
+                return FloatToSignificantStr(FS, Value, Count, FBlankWhenZero, false, false, false,
+                                             FShowPlusSign, FTrimTrailingZeroes);
+            return FloatToFixedStr(FS, Value, Count, FBlankWhenZero, false, FShowPlusSign,
                                    FTrimTrailingZeroes);
         });
     } catch (...) {
@@ -117,7 +137,8 @@ TZarnReadStatus TZarnFloatFormatter::ReadExtended(const std::string& ValueStr,
 std::vector<std::string> TZarnFloatFormatter::DoubleToStrings(double Value,
                                                               std::span<const double> F) const {
     return WithSettings([&](const TFormatSettings& FS) {
-        return FloatToParts(FS, Value, F, FDecimalPlaces, FTrimTrailingZeroes, FLeadingZeroes);
+        return FloatToParts(FS, Value, F, FDecimalPlaces, FTrimTrailingZeroes, FLeadingZeroes,
+                            FPrecisionMode);
     });
 }
 
@@ -149,13 +170,15 @@ void TZarnFloatFormatter::DoubleToStrings(double Value, double Factor1, double F
 
 bool TZarnFloatFormatter::UsingDefaults() const {
     return TZarnIntegerFormatter::UsingDefaults() && FDecimalPlaces == DefaultDecimalPlaces &&
-           !FTrimTrailingZeroes && !FLeadingZeroes && !FSciRange && !FBracketsForNegative &&
+           FPrecisionMode == TZarnPrecisionMode::pmDecimalPlaces && !FTrimTrailingZeroes &&
+           !FLeadingZeroes && !FSciRange && !FBracketsForNegative &&
            SameFloat(false, FSciMin, DefaultSciMin) && SameFloat(false, FSciMax, DefaultSciMax);
 }
 
 void TZarnFloatFormatter::ResetFields() {
     TZarnIntegerFormatter::ResetFields();
     FDecimalPlaces = DefaultDecimalPlaces;
+    FPrecisionMode = TZarnPrecisionMode::pmDecimalPlaces;
     FTrimTrailingZeroes = false;
     FLeadingZeroes = false;
     FSciRange = false;

@@ -21,9 +21,13 @@ public:
     // Listeners are told while this is still a TZarnFloatFormatter.
     ~TZarnFloatFormatter() override;
 
+    // The count of the precision mode: decimal places, or significant figures (0 counts as 1,
+    // and more than 15 as 15).
     int GetDecimalPlaces() const { return FDecimalPlaces; }
     // 0..255; values outside are clamped.
     void SetDecimalPlaces(int Value);
+    TZarnPrecisionMode GetPrecisionMode() const { return FPrecisionMode; }
+    void SetPrecisionMode(TZarnPrecisionMode Value) { Store(FPrecisionMode, Value); }
     bool GetTrimTrailingZeroes() const { return FTrimTrailingZeroes; }
     void SetTrimTrailingZeroes(bool Value) { Store(FTrimTrailingZeroes, Value); }
     bool GetLeadingZeroes() const { return FLeadingZeroes; }
@@ -39,15 +43,30 @@ public:
     void SetBracketsForNegative(bool Value) { Store(FBracketsForNegative, Value); }
 
     // Exponent form outside [SciMin, SciMax] when SciRange is on, else grouped or fixed form.
-    std::string DoubleToStr(double Value) const { return DoubleToStr(Value, FDecimalPlaces); }
-    std::string DoubleToStr(double Value, int vDecimalPlaces) const;
-    std::string ExtendedToStr(Extended Value) const { return ExtendedToStr(Value, FDecimalPlaces); }
-    std::string ExtendedToStr(Extended Value, int vDecimalPlaces) const;
+    // Without a count, in the precision mode with DecimalPlaces; with vDecimalPlaces, always
+    // that many decimal places.
+    std::string DoubleToStr(double Value) const {
+        return DoubleToStr(Value, FDecimalPlaces, FPrecisionMode);
+    }
+    std::string DoubleToStr(double Value, int vDecimalPlaces) const {
+        return DoubleToStr(Value, vDecimalPlaces, TZarnPrecisionMode::pmDecimalPlaces);
+    }
+    std::string DoubleToStr(double Value, int Count, TZarnPrecisionMode Mode) const;
+    std::string ExtendedToStr(Extended Value) const {
+        return ExtendedToStr(Value, FDecimalPlaces, FPrecisionMode);
+    }
+    std::string ExtendedToStr(Extended Value, int vDecimalPlaces) const {
+        return ExtendedToStr(Value, vDecimalPlaces, TZarnPrecisionMode::pmDecimalPlaces);
+    }
+    std::string ExtendedToStr(Extended Value, int Count, TZarnPrecisionMode Mode) const;
     // Exponent form unless SciRange is on and the value lies in range (then ungrouped fixed).
     std::string ExtendedToSciStr(Extended Value) const {
-        return ExtendedToSciStr(Value, FDecimalPlaces);
+        return ExtendedToSciStr(Value, FDecimalPlaces, FPrecisionMode);
     }
-    std::string ExtendedToSciStr(Extended Value, int vDecimalPlaces) const;
+    std::string ExtendedToSciStr(Extended Value, int vDecimalPlaces) const {
+        return ExtendedToSciStr(Value, vDecimalPlaces, TZarnPrecisionMode::pmDecimalPlaces);
+    }
+    std::string ExtendedToSciStr(Extended Value, int Count, TZarnPrecisionMode Mode) const;
     // 0 when the text cannot be read.
     double StrToDouble(const std::string& ValueStr) const;
     Extended StrToExtended(const std::string& ValueStr) const;
@@ -55,9 +74,9 @@ public:
     TZarnReadStatus ReadDouble(const std::string& ValueStr, double& Value) const;
     TZarnReadStatus ReadExtended(const std::string& ValueStr, Extended& Value) const;
 
-    // Whole part and fractional parts in the given factors, with DecimalPlaces,
-    // TrimTrailingZeroes and LeadingZeroes (see FloatToParts). Throws EZarnMathError for a
-    // factor below 5e-250.
+    // Whole part and fractional parts in the given factors, with DecimalPlaces in the
+    // precision mode, TrimTrailingZeroes and LeadingZeroes (see FloatToParts). Throws
+    // EZarnMathError for a factor below 5e-250.
     std::vector<std::string> DoubleToStrings(double Value, std::span<const double> Factors) const;
     std::vector<std::string> DoubleToStrings(double Value,
                                              std::initializer_list<double> Factors) const {
@@ -76,9 +95,10 @@ protected:
     void ResetFields() override;
 
 private:
-    template <typename T> std::string ValueToStr(T Value, int Places) const;
+    template <typename T> std::string ValueToStr(T Value, int Count, TZarnPrecisionMode Mode) const;
 
     int FDecimalPlaces = DefaultDecimalPlaces;
+    TZarnPrecisionMode FPrecisionMode = TZarnPrecisionMode::pmDecimalPlaces;
     bool FTrimTrailingZeroes = false;
     bool FLeadingZeroes = false;
     bool FSciRange = false;

@@ -90,6 +90,11 @@ void TZarnFloatSection::SetDecimalPlaces(int Value) {
     Float()->SetDecimalPlaces(Value);
     if (Float()->GetDecimalPlaces() != Before) Changed();
 }
+void TZarnFloatSection::SetPrecisionMode(TZarnPrecisionMode Value) {
+    if (SetIfDifferent(Float(), &TZarnFloatFormatter::GetPrecisionMode,
+                       &TZarnFloatFormatter::SetPrecisionMode, Value))
+        Changed();
+}
 void TZarnFloatSection::SetTrimTrailingZeroes(bool Value) {
     if (SetIfDifferent(Float(), &TZarnFloatFormatter::GetTrimTrailingZeroes,
                        &TZarnFloatFormatter::SetTrimTrailingZeroes, Value))

@@ -87,6 +87,9 @@ public:
 
     int GetDecimalPlaces() const { return Float()->GetDecimalPlaces(); }
     void SetDecimalPlaces(int Value);
+    // Whether DecimalPlaces counts decimals or significant figures (declared default: decimals).
+    TZarnPrecisionMode GetPrecisionMode() const { return Float()->GetPrecisionMode(); }
+    void SetPrecisionMode(TZarnPrecisionMode Value);
     bool GetTrimTrailingZeroes() const { return Float()->GetTrimTrailingZeroes(); }
     void SetTrimTrailingZeroes(bool Value);
     bool GetLeadingZeroes() const { return Float()->GetLeadingZeroes(); }

@@ -167,9 +167,10 @@ std::string ExpCore(const TFormatSettings& FS, T X, int Places, bool Blank, bool
     }
 }
 
+// Figures > 0 also limits the significant digits (the rest of the whole digits are zeros).
 template <typename T>
 std::string FixedCore(const TFormatSettings& FS, T X, int Places, bool Blank, bool Brackets,
-                      bool Plus, bool Trim, bool Grouped, bool Lakh) {
+                      bool Plus, bool Trim, bool Grouped, bool Lakh, int Figures = 0) {
     try {
         if (!std::isfinite(X)) return {};
         if (Places < 0) Places = 0;
@@ -184,7 +185,7 @@ std::string FixedCore(const TFormatSettings& FS, T X, int Places, bool Blank, bo
         TDecimal Dec;
         if (!Decompose(A, Dec)) return {};
         RoundAt(Dec, TLimits<T>::MaxSig);
-        RoundAt(Dec, Dec.Point + Places);
+        RoundAt(Dec, Figures > 0 ? std::min(Dec.Point + Places, Figures) : Dec.Point + Places);
 
         // Most texts fit the string's own small buffer; reserving would always allocate.
         std::string S;
@@ -219,6 +220,29 @@ std::string FixedCore(const TFormatSettings& FS, T X, int Places, bool Blank, bo
     } catch (...) {
         return {};
     }
+}
+
+// The decimals that show Figures significant digits of X (after rounding to them: 9.996 at 3
+// figures is 10.0, one decimal); -1 when X needs the exponent form.
+template <typename T> int SignificantPlaces(T X, int Figures) {
+    const T A = std::fabs(X);
+    if (A < TLimits<T>::Zero) return Figures - 1;
+    if (A >= TLimits<T>::IntLimit) return -1;
+    TDecimal Dec;
+    if (!Decompose(A, Dec)) return -1;
+    RoundAt(Dec, TLimits<T>::MaxSig);
+    RoundAt(Dec, Figures);
+    return std::max(0, Figures - Dec.Point);
+}
+
+template <typename T>
+std::string SignificantCore(const TFormatSettings& FS, T X, int Figures, bool Blank, bool Grouped,
+                            bool Lakh, bool Brackets, bool Plus, bool Trim) {
+    if (!std::isfinite(X)) return {};
+    Figures = std::clamp(Figures, 1, TLimits<T>::MaxSig);
+    const int Places = SignificantPlaces(X, Figures);
+    if (Places < 0) return ExpCore(FS, X, Figures - 1, Blank, Plus, Trim);
+    return FixedCore(FS, X, Places, Blank, Brackets, Plus, Trim, Grouped, Lakh, Figures);
 }
 
 bool IsBlank(char C) {
@@ -571,6 +595,19 @@ std::string FloatToGroupedStr(Extended Value, int Places, bool BlankWhenZero, bo
                              PlusSign, Trim);
 }
 
+std::string FloatToSignificantStr(const TFormatSettings& FS, double Value, int Figures,
+                                  bool BlankWhenZero, bool Grouped, bool Lakh, bool Brackets,
+                                  bool PlusSign, bool Trim) {
+    return SignificantCore(FS, Value, Figures, BlankWhenZero, Grouped, Lakh, Brackets, PlusSign,
+                           Trim);
+}
+std::string FloatToSignificantStr(const TFormatSettings& FS, Extended Value, int Figures,
+                                  bool BlankWhenZero, bool Grouped, bool Lakh, bool Brackets,
+                                  bool PlusSign, bool Trim) {
+    return SignificantCore(FS, Value, Figures, BlankWhenZero, Grouped, Lakh, Brackets, PlusSign,
+                           Trim);
+}
+
 std::string FloatToExpStr(const TFormatSettings& FS, double Value, int Places, bool BlankWhenZero,
                           bool PlusSign, bool Trim) {
     return ExpCore(FS, Value, Places, BlankWhenZero, PlusSign, Trim);
@@ -687,7 +724,7 @@ TZarnReadStatus ReadFloatLenient(const TFormatSettings& FS, const std::string& T
 
 std::vector<std::string> FloatToParts(const TFormatSettings& FS, double Value,
                                       std::span<const double> Factors, int Places, bool Trim,
-                                      bool LeadingZeroes) {
+                                      bool LeadingZeroes, TZarnPrecisionMode Mode) {
     // The factors' logarithms come first, so a bad factor fails whatever the value.
     std::vector<double> Digits;
     Digits.reserve(Factors.size());
@@ -698,14 +735,20 @@ std::vector<std::string> FloatToParts(const TFormatSettings& FS, double Value,
     const std::size_t N = Factors.size();
     std::vector<std::string> Parts(N + 1);
     if (!std::isfinite(Value)) return Parts;
-    auto Fixed = [&](double V, int P) {
-        return FloatToFixedStr(FS, V, P, false, false, false, Trim);
-    };
     // A whole part too large for fixed text takes the exponent form with the decimals, as a
     // plain value does: with none it would keep one digit (3.28e20 as "3E+20").
+    const int WholePlaces = Places;
     auto Whole = [&](double V) {
-        return V >= TLimits<double>::IntLimit ? Fixed(V, Places) : FloatToFixedStr(FS, V, 0);
+        return V >= TLimits<double>::IntLimit
+                   ? FloatToFixedStr(FS, V, WholePlaces, false, false, false, Trim)
+                   : FloatToFixedStr(FS, V, 0);
     };
+    // Significant figures of the last part count over its whole range, up to its factor: 3
+    // figures of inches (below 12) are one decimal. Counted over the part's own value, a
+    // remainder of 1e-14 inches would show all its noise.
+    if (N > 0 && Mode == TZarnPrecisionMode::pmSignificantFigures)
+        Places = std::max(0, Places - static_cast<int>(Digits[N - 1]) - 1);
+    auto Last = [&](double V) { return FloatToFixedStr(FS, V, Places, false, false, false, Trim); };
     const bool Negative = Value < 0;
     const double A = std::fabs(Value);
     double W = std::trunc(A);
@@ -723,9 +766,9 @@ std::vector<std::string> FloatToParts(const TFormatSettings& FS, double Value,
         R = B - M[K];
     }
     int Carry = 0;
-    Parts[N] = Fixed(Factors[N - 1] * R, Places);
-    if (Parts[N] == Fixed(Factors[N - 1], Places)) {
-        Parts[N] = Fixed(0.0, Places);
+    Parts[N] = Last(Factors[N - 1] * R);
+    if (Parts[N] == Last(Factors[N - 1])) {
+        Parts[N] = Last(0.0);
         Carry = 1;
     }
     for (std::size_t K = N - 1; K-- > 0;) {

@@ -20,6 +20,10 @@ namespace zarn {
 
 // --- Floating-point text ---
 
+// What the precision of a number text counts: digits after the decimal separator, or
+// significant digits from the first non-zero one.
+enum class TZarnPrecisionMode : std::uint8_t { pmDecimalPlaces, pmSignificantFigures };
+
 // Fixed-point text with Places decimals; more than 15 (18) integer digits give the exponent form.
 std::string FloatToFixedStr(const TFormatSettings& FS, double Value, int Places,
                             bool BlankWhenZero = false, bool Brackets = false,
@@ -45,6 +49,20 @@ std::string FloatToGroupedStr(double Value, int Places, bool BlankWhenZero = fal
 std::string FloatToGroupedStr(Extended Value, int Places, bool BlankWhenZero = false,
                               bool Lakh = false, bool Brackets = false, bool PlusSign = false,
                               bool Trim = false);
+
+// Fixed-point text with Figures significant digits (1 to 15, 18 for long double; values
+// outside are clamped): 0.000012345 at 3 is "0.0000123", 123456 is "123000" ("123,000"
+// grouped), 9.996 is "10.0". The decimals shown are those the figures need, none for a
+// whole number of more digits; zero shows Figures - 1 decimals. Rounding, trimming, signs and
+// the exponent form for more than 15 (18) integer digits are those of FloatToFixedStr.
+std::string FloatToSignificantStr(const TFormatSettings& FS, double Value, int Figures,
+                                  bool BlankWhenZero = false, bool Grouped = false,
+                                  bool Lakh = false, bool Brackets = false, bool PlusSign = false,
+                                  bool Trim = false);
+std::string FloatToSignificantStr(const TFormatSettings& FS, Extended Value, int Figures,
+                                  bool BlankWhenZero = false, bool Grouped = false,
+                                  bool Lakh = false, bool Brackets = false, bool PlusSign = false,
+                                  bool Trim = false);
 
 // Scientific text with Places + 1 significant digits: "1.2346E+9", "-5.0E-8".
 std::string FloatToExpStr(const TFormatSettings& FS, double Value, int Places,
@@ -106,14 +124,17 @@ TZarnReadStatus ReadFloatLenient(const TFormatSettings& FS, const std::string& T
 // Splits a value into a whole part and the fraction expressed in each further factor, the
 // fractional remainder carried outward when it rounds up to a whole factor: 5.5 with {12}
 // gives "5" and "6.00"; 1.75 with {3, 12} gives "1", "2", "3.00". Returns Factors.size() + 1
-// texts; the last has Places decimals (trimmed with Trim), the middle ones none; LeadingZeroes
-// pads each part after the first to the digits of its factor. A whole part of 16 digits or
-// more is in exponent form with Places decimals, as fixed text is. A negative value puts "-" in
+// texts; the last has Places decimals (trimmed with Trim), the middle ones none; in the
+// significant-figure mode Places counts the figures of the last part's range (3 figures of a
+// part below 12 give 1 decimal); LeadingZeroes pads each part after the first to the digits of
+// its factor. A whole part of 16 digits or more is in exponent form with Places decimals, as
+// fixed text is. A negative value puts "-" in
 // front of the first part only. Throws EZarnMathError ("Value must be > 0") when a factor is
 // below 5e-250; a non-finite value gives empty texts.
-std::vector<std::string> FloatToParts(const TFormatSettings& FS, double Value,
-                                      std::span<const double> Factors, int Places, bool Trim,
-                                      bool LeadingZeroes);
+std::vector<std::string>
+FloatToParts(const TFormatSettings& FS, double Value, std::span<const double> Factors, int Places,
+             bool Trim, bool LeadingZeroes,
+             TZarnPrecisionMode Mode = TZarnPrecisionMode::pmDecimalPlaces);
 std::vector<std::string> FloatToParts(double Value, std::span<const double> Factors, int Places,
                                       bool Trim, bool LeadingZeroes);
 void FloatToParts(const TFormatSettings& FS, double Value, double Factor, int Places, bool Trim,

@@ -2,7 +2,9 @@
 
 #include "calculator/Calculator.h"
 #include "conversion/MeasurementResources.h"
+#include "conversion/UnitConversion.h"
 #include "formatting/Formatter.h"
+#include "formatting/FractionText.h"
 #include "foundation/TextUtils.h"
 
 #include <cfloat>
@@ -192,6 +194,32 @@ std::vector<TZarnPrefRow> MakeTable() {
                                            }});
     R.push_back(Int("Proxy Port", &V::ProxyPort, 8080, 0, 65535));
     R.push_back(Text("Update URL", &V::UpdateURL, ""));
+    // Later keys: files of earlier versions lack them and load their defaults.
+    R.push_back(TZarnPref<int>{
+        .Section = Defaults,
+        .Key = "Precision Mode", // 0 decimal places, 1 significant figures
+        .Default = 0,
+        .Min = 0,
+        .Max = 1,
+        .Get = [](const T& P) { return static_cast<int>(P.Float.GetPrecisionMode()); },
+        .Set = [](T& P,
+                  const int& N) { P.Float.SetPrecisionMode(static_cast<TZarnPrecisionMode>(N)); }});
+    R.push_back(TZarnPref<int>{.Section = Defaults,
+                               .Key = "Inch Fraction", // 0 decimals, else 2, 4, .. 64
+                               .Default = 0,
+                               .Min = 0,
+                               .Max = 64,
+                               .Get = [](const T& P) { return P.Converter.GetInchFraction(); },
+                               .Set =
+                                   [](T& P, const int& N) {
+                                       P.Converter.SetInchFraction(IsFractionDenominator(N) ? N
+                                                                                            : 0);
+                                   }});
+    R.push_back(Flag("Keep Log", &V::KeepLog, true));
+    R.push_back(Int("Log Copy Format", &V::LogCopyFormat, 0, 0, 3));
+    R.push_back(Int("Log Save Format", &V::LogSaveFormat, 0, 0, 3));
+    R.push_back(Int("Copy Form", &V::CopyForm, 0, 0, 2));
+    R.push_back(Flag("Copy Plain Digits", &V::CopyPlainDigits, false));
     return R;
 }
 

@@ -14,11 +14,13 @@
 namespace zarn {
 
 class TZarnFloatSection;
+class TZarnUnitConversion;
 
 // Where the preferences live while the program runs.
 struct TZarnPrefTargets {
     TZarnPrefValues& Values;
     TZarnFloatSection& Float;
+    TZarnUnitConversion& Converter;
     TZarnCalculator& Calculator;
     IZarnPasswordVault& Vault;
     std::string& ScrambleKey;

@@ -136,8 +136,8 @@ bool TZarnPreferences::PasswordPersistent() const {
 }
 
 void TZarnPreferences::LoadPreferences() {
-    TZarnPrefTargets Targets{Values, *FFormatter.GetFloatSettings(), FCalculator, *FVault,
-                             ScrambleKey};
+    TZarnPrefTargets Targets{
+        Values, *FFormatter.GetFloatSettings(), FConverter, FCalculator, *FVault, ScrambleKey};
     for (const TZarnPrefRow& Row : PreferenceTable())
         std::visit([&](const auto& R) { LoadRow(FStore, R, Targets); }, Row);
     FStore.ReadCustomColors();
@@ -145,8 +145,8 @@ void TZarnPreferences::LoadPreferences() {
 }
 
 bool TZarnPreferences::SavePreferences() {
-    TZarnPrefTargets Targets{Values, *FFormatter.GetFloatSettings(), FCalculator, *FVault,
-                             ScrambleKey};
+    TZarnPrefTargets Targets{
+        Values, *FFormatter.GetFloatSettings(), FConverter, FCalculator, *FVault, ScrambleKey};
     for (const TZarnPrefRow& Row : PreferenceTable())
         std::visit([&](const auto& R) { SaveRow(FStore, R, Targets); }, Row);
     FStore.WriteCustomColors();

@@ -56,7 +56,12 @@ struct TZarnPrefValues {
     std::string ProxyName;
     std::string ProxyUser;
     int ProxyPort{};
-    std::string UpdateURL; // the version file of the update check; empty = none
+    std::string UpdateURL;  // the version file of the update check; empty = none
+    bool KeepLog{};         // the conversion log is kept between sessions
+    int LogCopyFormat{};    // TZarnLogFormat of the log's Copy
+    int LogSaveFormat{};    // and of its Save
+    int CopyForm{};         // the conversion's Copy: 0 unit names, 1 abbreviations, 2 number only
+    bool CopyPlainDigits{}; // copied numbers without groups and with "." (else as displayed)
 
     bool HintsShown() const { return HintState == TZarnHintState::hsOn; }
 

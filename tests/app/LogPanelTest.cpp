@@ -39,9 +39,19 @@ class LogPanelTest : public AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
+        // The log as it lives for the run alone; the kept log has tests of its own.
+        DM->Prefs().KeepLog = false;
         Panel = std::make_unique<TLogPanel>(*DM, [](bool Abbrev) {
-            return Abbrev ? QStringLiteral("1 m = 3.2808 ft")
-                          : QStringLiteral("1 metre = 3.2808 foot");
+            return Abbrev ? TConversionParts{QStringLiteral("1"),
+                                             QStringLiteral("m"),
+                                             QStringLiteral("3.2808"),
+                                             QStringLiteral("ft"),
+                                             {}}
+                          : TConversionParts{QStringLiteral("1"),
+                                             QStringLiteral("metre"),
+                                             QStringLiteral("3.2808"),
+                                             QStringLiteral("foot"),
+                                             {}};
         });
     }
     void TearDown() override {

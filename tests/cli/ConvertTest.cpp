@@ -1,4 +1,5 @@
 // kalvinor-cli convert: units, measurements, options and failures, run as a real process.
+#include "PythonCsv.h"
 #include "RunCli.h"
 
 #include <gtest/gtest.h>
@@ -95,7 +96,29 @@ INSTANTIATE_TEST_SUITE_P(
         OutputCase{{"convert", "12345", "m", "cm", "-d", "3", "--sci-max", "1000"}, "1.235E+6"},
         OutputCase{{"convert", "0.00001", "m", "cm", "-d", "2", "--sci-min", "0.01"}, "1.00E-3"},
         // Without a scientific range, small values are fixed text.
-        OutputCase{{"convert", "0.00001", "m", "cm", "-d", "2"}, "0.00"}));
+        OutputCase{{"convert", "0.00001", "m", "cm", "-d", "2"}, "0.00"},
+        // Significant figures instead of decimal places.
+        OutputCase{{"convert", "12.345", "mm", "m", "--sig", "3"}, "0.0123"},
+        OutputCase{{"convert", "123.456", "m", "mm", "--sig", "3", "--thousands"}, "123,000"},
+        OutputCase{{"convert", "1", "m", "in", "--sig", "4"}, "39.37"},
+        OutputCase{{"convert", "-1", "m", "in", "--sig", "1", "--brackets"}, "(40)"},
+        OutputCase{{"convert", "12345", "m", "cm", "--sig", "2", "--sci-max", "1000"}, "1.2E+6"},
+        OutputCase{{"convert", "1.7", "m", "ft / in", "--sig", "3"}, "5ft 6.9in"},
+        // Inches as fractions, read and written.
+        OutputCase{{"convert", "1.7", "m", "Feet / Inches", "--fraction", "16"}, "5' 6 15/16\""},
+        OutputCase{{"convert", "1.6764", "m", "ft / in", "--fraction", "64"}, "5' 6\""},
+        OutputCase{{"convert", "1.8285", "m", "ft / in", "--fraction", "16"}, "6' 0\""},
+        OutputCase{{"convert", "-1.7", "m", "ft / in", "--fraction", "8"}, "-5' 6 7/8\""},
+        OutputCase{{"convert", "1.7", "m", "in", "--fraction", "8"}, "66 7/8"},
+        OutputCase{{"convert", "1.7", "m", "ft", "--fraction", "8"}, "5.57742782152231"},
+        OutputCase{{"convert", "5' 6 3/8\"", "ft / in", "in"}, "66.375"},
+        OutputCase{{"convert", "5 6 3/8", "ft / in", "in"}, "66.375"},
+        OutputCase{{"convert", "6 3/8", "in", "mm"}, "161.925"},
+        OutputCase{{"convert", "-6 3/8", "in", "mm"}, "-161.925"},
+        OutputCase{{"convert", "6+3/8", "in", "mm"}, "161.925"}, // the expression still
+        OutputCase{{"convert", "3/8", "in", "mm"}, "9.525"},
+        OutputCase{{"convert", "6 3/8", "in", "mm", "--fraction", "16", "--line", "--abbrev"},
+                   "6 3/8 in = 161.925 mm"}));
 
 TEST(Convert, JsonHoldsMeasurementUnitsInputAndResult) {
     const auto R = RunCli({"convert", "7", "ft", "m", "--json", "-d", "2", "--scale", "1:2"});
@@ -184,7 +207,48 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{{"convert", "1", "m", "cm", "--scale", "2"}, 2, {"--scale"}},
         ErrorCase{{"convert", "1", "m", "cm", "--sci-min", "x"}, 2, {"--sci-min"}},
         ErrorCase{{"convert", "1", "m", "cm", "--line", "--json"}, 2, {"--line"}},
+        // Bad fractions are errors, not 0.
+        ErrorCase{{"convert", "6 3/0", "Inches", "mm"},
+                  1,
+                  {"cannot read '6 3/0': 0 below the fraction line"}},
+        ErrorCase{{"convert", "3/0", "Inches", "mm"}, 1, {"Division by Zero"}}, // the evaluator's
+        ErrorCase{{"convert", "3/", "Inches", "mm"}, 1, {"cannot read '3/': incomplete fraction"}},
+        ErrorCase{{"convert", "6 3/", "Inches", "mm"}, 1, {"incomplete fraction"}},
+        ErrorCase{{"convert", "5' 3/0\"", "ft / in", "m"},
+                  1,
+                  {"cannot read '3/0' in '5' 3/0\"': 0 below the fraction line"}},
+        ErrorCase{{"convert", "5' 6 /\"", "ft / in", "m"}, 1, {"incomplete fraction"}},
+        ErrorCase{{"convert", "1", "m", "cm", "--sig", "3", "-d", "2"}, 2, {"excludes"}},
+        ErrorCase{{"convert", "1", "m", "cm", "--sig", "0"}, 2, {"--sig"}},
+        ErrorCase{{"convert", "1", "m", "cm", "--sig", "16"}, 2, {"--sig"}},
+        ErrorCase{{"convert", "1", "m", "Inches", "--fraction", "3"}, 2, {"--fraction"}},
+        ErrorCase{{"convert", "1", "m", "Inches", "--csv"}, 2, {"--csv"}},
         ErrorCase{{"frobnicate"}, 2, {}}, ErrorCase{{}, 2, {}}));
+
+TEST(Convert, BatchCsvHasOneRecordPerLineThatCsvReadersRead) {
+    const std::string Input = "distance\t1,234.5\tft\tm\n"
+                              "distance\t5' 6 3/8\"\tft / in\tm\n"
+                              "mass\t1/0\tkg\tg\n"
+                              "mass\t1\tkg\n"
+                              "distance\t1.7\tm\tft / in\n";
+    const auto R = RunCli({"convert", "--batch", "--csv", "--fraction", "4"}, Input);
+    EXPECT_EQ(R.Exit, 2) << R.Err; // the malformed line
+    EXPECT_EQ(R.Out, "measurement,value,from,to,result,error\r\n"
+                     "distance,\"1,234.5\",ft,m,376.2756,\r\n"
+                     "distance,\"5' 6 3/8\"\"\",ft / in,m,1.685925,\r\n"
+                     "mass,1/0,kg,g,,Division by Zero\r\n"
+                     "mass,1,kg,,,malformed line: expected "
+                     "MEASUREMENT<TAB>VALUE<TAB>FROM<TAB>TO\r\n"
+                     "distance,1.7,m,ft / in,\"5' 7\"\"\",\r\n");
+    const auto Rows = testcsv::ReadCsvWithPython(R.Out);
+    ASSERT_EQ(Rows.size(), 6u);
+    for (const auto& Row : Rows)
+        EXPECT_EQ(Row.size(), 6u);
+    EXPECT_EQ(Rows[1][1], "1,234.5");
+    EXPECT_EQ(Rows[2][1], "5' 6 3/8\"");
+    EXPECT_EQ(Rows[3][5], "Division by Zero");
+    EXPECT_EQ(Rows[5][4], "5' 7\"");
+}
 
 TEST(Convert, UnknownUnitListsAtMostTenClosestNames) {
     const auto R = RunCli({"convert", "1", "xyzzy", "m", "-m", "1"});

@@ -88,7 +88,14 @@ const char* const DefaultKeys[] = {"Language",
                                    "Proxy User",
                                    "Proxy Password",
                                    "Proxy Port",
-                                   "Update URL"};
+                                   "Update URL",
+                                   "Precision Mode",
+                                   "Inch Fraction",
+                                   "Keep Log",
+                                   "Log Copy Format",
+                                   "Log Save Format",
+                                   "Copy Form",
+                                   "Copy Plain Digits"};
 
 class PreferencesTest : public ::testing::Test {
 protected:
@@ -342,6 +349,11 @@ TEST_F(PreferencesTest, OutOfRangeValuesAreNotTakenNorSavedBack) {
         {"SciMax", "-1", "1000000000"},
         {"SciMin", "1e400", "0.0000001"},
         {"Last Update", "99991232", "18991230"},
+        {"Precision Mode", "2", "0"},
+        {"Inch Fraction", "3", "0"}, // within 0..64, but no denominator of inches
+        {"Inch Fraction", "128", "0"},
+        {"Log Copy Format", "4", "0"},
+        {"Copy Form", "3", "0"},
     };
     for (const Case& K : Cases) {
         SCOPED_TRACE(std::string(K.Key) + " = " + K.Stored);
@@ -383,6 +395,37 @@ TEST_F(PreferencesTest, ValuesAtTheEdgesOfTheirRangesAreTaken) {
     // The preference windows offer the same ranges.
     EXPECT_EQ(PreferenceRange(&TZarnPrefValues::FontSize).Min, 6);
     EXPECT_EQ(PreferenceRange(&TZarnPrefValues::FontSize).Max, 32);
+}
+
+TEST_F(PreferencesTest, PrecisionModeAndInchFractionLiveInTheSharedComponents) {
+    // A file of an earlier version has neither key: decimal places and decimal inches.
+    WriteFile("[Defaults]\nDecimal Places=3\n");
+    {
+        Components C(File);
+        C.Prefs.LoadPreferences();
+        EXPECT_EQ(C.Formatter.GetFloatSettings()->GetPrecisionMode(),
+                  TZarnPrecisionMode::pmDecimalPlaces);
+        EXPECT_EQ(C.Converter.GetInchFraction(), 0);
+        EXPECT_TRUE(C.Prefs.Values.KeepLog);
+
+        C.Formatter.GetFloatSettings()->SetPrecisionMode(TZarnPrecisionMode::pmSignificantFigures);
+        C.Converter.SetInchFraction(16);
+        C.Prefs.Values.KeepLog = false;
+        C.Prefs.Values.CopyForm = 2;
+        ASSERT_TRUE(C.Prefs.SavePreferences());
+    }
+    const std::string Text = ReadFile();
+    EXPECT_NE(Text.find("Precision Mode = 1"), std::string::npos) << Text;
+    EXPECT_NE(Text.find("Inch Fraction = 16"), std::string::npos) << Text;
+    Components D(File);
+    D.Prefs.LoadPreferences();
+    EXPECT_EQ(D.Formatter.GetFloatSettings()->GetPrecisionMode(),
+              TZarnPrecisionMode::pmSignificantFigures);
+    EXPECT_EQ(D.Formatter.GetFloatSettings()->GetDecimalPlaces(), 3);
+    EXPECT_EQ(D.Formatter.DoubleToStr(0.000123456), "0.000123");
+    EXPECT_EQ(D.Converter.GetInchFraction(), 16);
+    EXPECT_FALSE(D.Prefs.Values.KeepLog);
+    EXPECT_EQ(D.Prefs.Values.CopyForm, 2);
 }
 
 TEST_F(PreferencesTest, ValuesTooSmallForTheirDecimalsAreWrittenWithAnExponent) {
