@@ -1,6 +1,5 @@
 #include "conversions/AllUnitsView.h"
 
-#include "conversions/ConversionsForm.h"
 #include "conversions/FavouriteMarks.h"
 #include "main/GeneralDM.h"
 #include "main/Hints.h"
@@ -114,8 +113,8 @@ bool TAllUnitsFilter::filterAcceptsRow(int SourceRow, const QModelIndex& SourceP
 
 // ---- view ----------------------------------------------------------------------------------
 
-TAllUnitsView::TAllUnitsView(TGeneralDM& DM, QWidget* Parent)
-    : QWidget(Parent), FDM(DM), FAll(DM.Converter) {
+TAllUnitsView::TAllUnitsView(TGeneralDM& DM, QString ErrorText, QWidget* Parent)
+    : QWidget(Parent), FDM(DM), FErrorText(std::move(ErrorText)), FAll(DM.Converter) {
     setObjectName(QStringLiteral("AllUnitsView"));
     setAccessibleName(QStringLiteral("All Units"));
     createWidgets();
@@ -206,7 +205,8 @@ void TAllUnitsView::createConnections() {
     connect(FavouriteBtn, &QToolButton::clicked, this, [this] {
         if (CurrentUnit() >= 0) Q_EMIT FavouriteRequested(CurrentUnit());
     });
-    connect(Table, &QAbstractItemView::activated, this, [this](const QModelIndex& Index) {
+    // A double click here; Enter in the event filter (activation follows the style's rules).
+    connect(Table, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& Index) {
         Q_EMIT ToUnitChosen(Index.data(TAllUnitsModel::UnitRole).toInt());
     });
     connect(Table, &QWidget::customContextMenuRequested, this,
@@ -238,7 +238,7 @@ void TAllUnitsView::SetFromValue(int FromUnit, double Value, bool Unreadable) {
 void TAllUnitsView::Convert() {
     const int Count = FDM.Converter.ConversionClass(FMeasurement).NoUnits();
     std::vector<QString> Texts(static_cast<std::size_t>(std::max(Count, 0)));
-    const QString Error = QString::fromLatin1(TConversionsForm::ErrorText);
+    const QString& Error = FErrorText;
     if (FFromUnit < 0 || FFromUnit >= Count || FUnreadable) {
         std::fill(Texts.begin(), Texts.end(), FFromUnit < 0 ? QString() : Error);
     } else {
@@ -388,6 +388,10 @@ bool TAllUnitsView::eventFilter(QObject* Watched, QEvent* Event) {
             return true;
         }
     } else if (Watched == Table) {
+        if ((Key->key() == Qt::Key_Return || Key->key() == Qt::Key_Enter) && CurrentUnit() >= 0) {
+            Q_EMIT ToUnitChosen(CurrentUnit());
+            return true;
+        }
         // A printable character typed in the list goes on in the filter.
         const QString Text = Key->text();
         const bool Plain = !(Key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));

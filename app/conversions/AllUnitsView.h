@@ -66,7 +66,8 @@ private:
 class TAllUnitsView : public QWidget {
     Q_OBJECT
 public:
-    explicit TAllUnitsView(TGeneralDM& DM, QWidget* Parent = nullptr);
+    // ErrorText stands for a value that cannot be had, as in the To field.
+    TAllUnitsView(TGeneralDM& DM, QString ErrorText, QWidget* Parent = nullptr);
 
     QLabel* Title = nullptr; // "All Units of " + measurement + ":"
     QLineEdit* Filter = nullptr;
@@ -117,6 +118,7 @@ private:
     void FitRows();
 
     TGeneralDM& FDM;
+    QString FErrorText;
     TAllUnitsModel FModel;
     TAllUnitsFilter FProxy;
     zarn::TZarnAllUnits FAll;

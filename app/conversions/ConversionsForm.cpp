@@ -214,7 +214,7 @@ void TConversionsForm::createWidgets() {
     FTo->AddHeaderButton(Ui.ToFavouriteBtn);
     Ui.AllUnitsBtn = MakeButton(FTo, QStringLiteral("All Units"), QStringLiteral("All"));
     FTo->AddHeaderButton(Ui.AllUnitsBtn);
-    FAllUnits = new TAllUnitsView(FDM, this);
+    FAllUnits = new TAllUnitsView(FDM, QString::fromLatin1(ErrorText), this);
     FAllUnits->hide();
     Ui.BoldLabels.push_back(FAllUnits->Title);
     Ui.BoldLabels.push_back(FFrom->Title);
