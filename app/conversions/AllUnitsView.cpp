@@ -215,14 +215,15 @@ void TAllUnitsView::createConnections() {
 
 void TAllUnitsView::SetUnits(TZarnMeasurement Measurement, const QString& Name,
                              std::vector<TUnitRow> Rows, const QString& SIUnit) {
-    FMeasurement = Measurement;
-    Title->setText(QStringLiteral("All Units of ") + Name + QStringLiteral(":"));
-    {
+    // The filter stays while the measurement does (a favourite marked, hidden units shown).
+    if (Measurement != FMeasurement) {
         const QSignalBlocker Quiet(Filter);
         Filter->clear();
     }
-    FProxy.SetShown(std::nullopt);
+    FMeasurement = Measurement;
+    Title->setText(QStringLiteral("All Units of ") + Name + QStringLiteral(":"));
     FModel.SetRows(std::move(Rows), SIUnit);
+    ApplyFilter();
     FStale = true;
     if (isVisible()) Convert();
 }

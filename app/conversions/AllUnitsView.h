@@ -77,7 +77,8 @@ public:
     QMenu* Menu = nullptr;
 
     TAllUnitsModel& Model() { return FModel; }
-    // The units of a measurement, in the grids' order; the filter is emptied.
+    // The units of a measurement, in the grids' order; the filter is emptied for another
+    // measurement.
     void SetUnits(zarn::TZarnMeasurement Measurement, const QString& Name,
                   std::vector<TUnitRow> Rows, const QString& SIUnit);
     // Value (already scaled) in FromUnit, or none when Unreadable. Converted only while the

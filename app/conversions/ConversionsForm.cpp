@@ -11,6 +11,7 @@
 #include "controls/StateColors.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -95,6 +96,7 @@ TConversionsForm::~TConversionsForm() {
     Ui.FromValue->removeEventFilter(this);
     for (QObject* Child : findChildren<QObject*>())
         Child->disconnect(this);
+    disconnect(qApp, nullptr, this, nullptr); // focus changes while the children go
 }
 
 void TConversionsForm::UpdateHideLog() {

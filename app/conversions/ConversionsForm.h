@@ -170,7 +170,8 @@ private:
     enum class TUnitSide { usFrom, usTo, usAll };
     int SideUnit(TUnitSide Side) const;
     void FocusSide(TUnitSide Side);
-    void RefreshAllUnits();
+    // After every conversion: All Units takes the value, the stars the units.
+    void RefreshChoices();
     double ScaleFactor() const;
 
     void ParseFromValue();

@@ -117,7 +117,7 @@ void TConversionsForm::ShowAllUnits(bool Show) {
     Ui.AllUnitsBtn->setChecked(Show);
     if (Show) {
         FAllUnitsToUnit = -1;
-        RefreshAllUnits();
+        RefreshChoices();
         FAllUnits->Table->setFocus();
         FLastSide = TUnitSide::usAll;
     } else {
@@ -126,8 +126,9 @@ void TConversionsForm::ShowAllUnits(bool Show) {
     }
 }
 
-void TConversionsForm::RefreshAllUnits() {
+void TConversionsForm::RefreshChoices() {
     if (!FAllUnits) return;
+    UpdateFavouriteButtons();
     FAllUnits->SetFromValue(From().SelectedUnit(), FFromValue * ScaleFactor(), FFromUnreadable);
     // The current row follows the To unit when that changes, not at every key.
     const int ToUnit = To().SelectedUnit();

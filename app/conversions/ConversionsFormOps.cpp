@@ -182,7 +182,7 @@ double TConversionsForm::ScaleFactor() const {
 void TConversionsForm::ShowToValue() {
     Ui.ToValue->setText(FError ? QString::fromLatin1(ErrorText)
                                : FormatValue(FToValue, To().SelectedUnit()));
-    RefreshAllUnits();
+    RefreshChoices();
 }
 
 void TConversionsForm::ApplyDecimals() {

@@ -14,31 +14,29 @@ constexpr int FavouriteRole = TUnitsModel::FavouriteRole;
 constexpr int GroupedRole = TUnitsModel::GroupedRole;
 
 // A five-pointed star, drawn rather than taken from a font that may not have the glyph.
-const QIcon& StarIcon() {
-    static const QIcon Icon = [] {
-        constexpr int Size = 64;
-        QPixmap Pixmap(Size, Size);
-        Pixmap.fill(Qt::transparent);
-        QPainter P(&Pixmap);
-        P.setRenderHint(QPainter::Antialiasing);
-        QPainterPath Star;
-        for (int I = 0; I < 10; ++I) {
-            const double Radius = I % 2 == 0 ? Size * 0.48 : Size * 0.2;
-            const double Angle = -std::numbers::pi / 2 + I * std::numbers::pi / 5;
-            const QPointF Point(Size / 2.0 + Radius * std::cos(Angle),
-                                Size * 0.53 + Radius * std::sin(Angle));
-            if (I == 0)
-                Star.moveTo(Point);
-            else
-                Star.lineTo(Point);
-        }
-        Star.closeSubpath();
-        P.setPen(QPen(QColor(150, 100, 0), 3));
-        P.setBrush(QColor(240, 180, 0));
-        P.drawPath(Star);
-        return QIcon(Pixmap);
-    }();
-    return Icon;
+QIcon StarIcon() {
+    constexpr int Size = 64;
+    QPixmap Pixmap(Size, Size);
+    Pixmap.fill(Qt::transparent);
+    QPainter P(&Pixmap);
+    P.setRenderHint(QPainter::Antialiasing);
+    QPainterPath Star;
+    for (int I = 0; I < 10; ++I) {
+        const double Radius = I % 2 == 0 ? Size * 0.48 : Size * 0.2;
+        const double Angle = -std::numbers::pi / 2 + I * std::numbers::pi / 5;
+        const QPointF Point(Size / 2.0 + Radius * std::cos(Angle),
+                            Size * 0.53 + Radius * std::sin(Angle));
+        if (I == 0)
+            Star.moveTo(Point);
+        else
+            Star.lineTo(Point);
+    }
+    Star.closeSubpath();
+    P.setPen(QPen(QColor(150, 100, 0), 3));
+    P.setBrush(QColor(240, 180, 0));
+    P.drawPath(Star);
+    P.end();
+    return QIcon(Pixmap);
 }
 
 QColor Mixed(const QColor& A, const QColor& B, double Part) {
@@ -63,7 +61,7 @@ void AddFavouriteGroup(std::vector<TUnitRow>& Rows, const std::vector<int>& Favo
 }
 
 TFavouriteDelegate::TFavouriteDelegate(int NameColumn, QObject* Parent)
-    : QStyledItemDelegate(Parent), FNameColumn(NameColumn) {}
+    : QStyledItemDelegate(Parent), FNameColumn(NameColumn), FStar(StarIcon()) {}
 
 void TFavouriteDelegate::initStyleOption(QStyleOptionViewItem* Option,
                                          const QModelIndex& Index) const {
@@ -77,7 +75,7 @@ void TFavouriteDelegate::initStyleOption(QStyleOptionViewItem* Option,
         const int Side = std::max(8, Option->fontMetrics.height() * 3 / 4);
         Option->features |= QStyleOptionViewItem::HasDecoration;
         Option->decorationSize = QSize(Side, Side);
-        Option->icon = Name.data(FavouriteRole).toBool() ? StarIcon() : QIcon();
+        Option->icon = Name.data(FavouriteRole).toBool() ? FStar : QIcon();
     }
 }
 

@@ -4,6 +4,7 @@
 // line below it.
 #include "conversions/UnitGrid.h"
 
+#include <QIcon>
 #include <QStyledItemDelegate>
 
 #include <vector>
@@ -29,4 +30,5 @@ protected:
 
 private:
     int FNameColumn;
+    QIcon FStar; // kept here, not in a static that would outlive the application
 };

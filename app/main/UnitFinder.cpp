@@ -103,12 +103,18 @@ void TUnitFinder::createConnections() {
         SetCurrentRow(Index.row());
         Menu->popup(Results->viewport()->mapToGlobal(P));
     });
+    // The list belongs to the host window, which may take it down before the finder.
+    connect(Popup, &QObject::destroyed, this, [this] { disconnect(FFocusWatch); });
     // A click elsewhere in the program closes the list.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* Now) {
+    FFocusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* Now) {
         if (PopupShown() && Now && Now != Field && !Popup->isAncestorOf(Now) &&
             !Menu->isAncestorOf(Now) && Now != Menu)
             Close(false);
     });
+}
+
+TUnitFinder::~TUnitFinder() {
+    disconnect(FFocusWatch);
 }
 
 void TUnitFinder::SetHint(const QString& Hint, bool Shown) {

@@ -27,6 +27,7 @@ public:
     // Host is the main window: the list is shown over its other widgets. The finder itself
     // goes into a layout of the host.
     TUnitFinder(TGeneralDM& DM, QWidget* Host);
+    ~TUnitFinder() override;
 
     QLineEdit* Field = nullptr;
     QFrame* Popup = nullptr; // the list and its status line
@@ -64,4 +65,6 @@ private:
     QStandardItemModel* FModel = nullptr;
     std::vector<zarn::TZarnUnitHit> FHits;
     QPointer<QWidget> FReturnFocus;
+    // Focus changes anywhere close the list; not while the list or the finder are going.
+    QMetaObject::Connection FFocusWatch;
 };

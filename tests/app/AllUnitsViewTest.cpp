@@ -183,6 +183,12 @@ TEST_F(AllUnitsViewTest, TheFilterShowsWhatTheSearchFindsInThisMeasurement) {
 
     QTest::keyClick(View->Filter, Qt::Key_Down);
     EXPECT_TRUE(View->Table->hasFocus());
+    // Marking a favourite keeps the filter: the unit shows once more, in the group.
+    const int Marked = View->CurrentUnit();
+    QTest::keyClick(View->Table, Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(View->Filter->text(), QStringLiteral("inch"));
+    EXPECT_EQ(Rows(), static_cast<int>(Expected.size()) + 1);
+    EXPECT_EQ(UnitAt(0), Marked);
     View->Filter->setFocus();
     QTest::keyClicks(View->Filter, QStringLiteral("zzq"));
     EXPECT_EQ(Rows(), 0);
