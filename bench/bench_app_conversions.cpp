@@ -1,7 +1,8 @@
 // The conversions window's hot paths, each beside a floor measured in the same run:
 // loading Distance into both grids against filling a plain QTableWidget with the same rows,
-// one keystroke in the From field up to the new To text, and the first shown main window
-// against a minimal Qt window.
+// one keystroke in the From field up to the new To text (and up to every text of All Units),
+// and the first shown main window against a minimal Qt window.
+#include "conversions/AllUnitsView.h"
 #include "conversions/ConversionsForm.h"
 #include "main/GeneralDM.h"
 #include "main/MainForm.h"
@@ -89,6 +90,29 @@ void BM_KeystrokeToResult(benchmark::State& State) {
     }
 }
 BENCHMARK(BM_KeystrokeToResult)->Unit(benchmark::kMicrosecond);
+
+// The same keystroke with All Units shown for Distance, the measurement with the most units:
+// until every unit's new text is in the view's model (painting excluded).
+void BM_AllUnitsKeystroke(benchmark::State& State) {
+    TConversionsForm Form(*Env().DM);
+    Form.show();
+    Form.LoadUnits(TZarnMeasurement::ectDistance);
+    Form.SelectRow(true, 10);
+    Form.SelectRow(false, 0);
+    Form.ShowAllUnits(true);
+    Form.Ui.FromValue->setFocus();
+    Form.Ui.FromValue->setText(QStringLiteral("2*3.5"));
+    const TAllUnitsModel& Model = Form.AllUnits().Model();
+    for (auto _ : State) {
+        QTest::keyClick(Form.Ui.FromValue, Qt::Key_1);
+        benchmark::DoNotOptimize(Model.ValueText(122));
+        State.PauseTiming();
+        QTest::keyClick(Form.Ui.FromValue, Qt::Key_Backspace);
+        State.ResumeTiming();
+    }
+    State.counters["units"] = Model.rowCount();
+}
+BENCHMARK(BM_AllUnitsKeystroke)->Unit(benchmark::kMicrosecond);
 
 // From nothing to the first shown main window (data module, preferences, conversions window).
 void BM_MainWindowFirstShown(benchmark::State& State) {

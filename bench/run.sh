@@ -68,6 +68,8 @@ awk '
     pair("LoadUnits (Distance) vs plain QTableWidget fill", "BM_LoadUnitsDistance", "BM_PlainTableFill", 2)
     if ("BM_KeystrokeToResult" in ns)
       row("keystroke to new To text", t(ns["BM_KeystrokeToResult"]), "", "", "<= 1 ms", ns["BM_KeystrokeToResult"] <= 1e6)
+    if ("BM_AllUnitsKeystroke" in ns)
+      row("keystroke to All Units texts (Distance)", t(ns["BM_AllUnitsKeystroke"]), "", "", "<= 1 ms", ns["BM_AllUnitsKeystroke"] <= 1e6)
     if ("cold_start_ms" in v)
       row("cold start to first shown window", v["cold_start_ms"] " ms", v["cold_start_floor_ms"] " ms",
           sprintf("%.2fx", v["cold_start_ms"] / v["cold_start_floor_ms"]), "<= 1.5x",

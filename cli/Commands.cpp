@@ -3,6 +3,7 @@
 #include "CliErrors.h"
 #include "Output.h"
 #include "UnitLookup.h"
+#include "conversion/UnitSearch.h"
 
 #include <ostream>
 
@@ -79,6 +80,61 @@ void List(Engine& TheEngine, const std::string& Measurement, bool Json, std::ost
     }
     if (Json) Text += "]\n";
     Out << Text;
+}
+
+namespace {
+
+const char* RankName(TZarnSearchRank Rank) {
+    switch (Rank) {
+    case TZarnSearchRank::srExact:
+        return "exact";
+    case TZarnSearchRank::srExactOtherCase:
+        return "other-case";
+    case TZarnSearchRank::srNameStart:
+        return "name-start";
+    case TZarnSearchRank::srWordStart:
+        return "word-start";
+    case TZarnSearchRank::srContains:
+        return "contains";
+    }
+    return "";
+}
+
+} // namespace
+
+int Search(Engine& TheEngine, const std::string& Text, bool Json, std::ostream& Out,
+           std::ostream& Notes) {
+    if (TZarnUnitSearch::Folded(Text).empty()) throw UsageError("the search text is empty");
+    TZarnUnitConversion& Converter = TheEngine.Converter();
+    TZarnUnitLookup Lookup(Converter);
+    TZarnUnitSearch Finder(Lookup);
+    const std::vector<TZarnUnitHit> Hits = Finder.Find(Text);
+    std::string Lines = Json ? "[" : "";
+    for (const TZarnUnitHit& H : Hits) {
+        TZarnTableConversion& Family = Converter.ConversionClass(H.Measurement);
+        const std::string Measurement = Converter.GetMeasurementName(H.Measurement);
+        const std::string Name = Family.GetUnit(H.Unit);
+        const std::string Abbrev = Family.GetAbbrev(H.Unit);
+        if (Json) {
+            if (Lines.size() > 1) Lines += ',';
+            Lines +=
+                "{\"measurement\":{\"code\":" + std::to_string(static_cast<int>(H.Measurement)) +
+                ",\"name\":" + JsonString(Measurement) + "},\"index\":" + std::to_string(H.Unit) +
+                ",\"name\":" + JsonString(Name) + ",\"abbreviation\":" + JsonString(Abbrev) +
+                ",\"match\":\"" + RankName(H.Rank) + "\"}";
+        } else {
+            Lines +=
+                Measurement + "\t" + std::to_string(H.Unit) + "\t" + Name + "\t" + Abbrev + "\n";
+        }
+    }
+    if (Json) Lines += "]\n";
+    Out << Lines;
+    if (!Hits.empty()) return ExitOk;
+    std::string Closest;
+    for (const std::string& Near : Lookup.ClosestUnitTexts(Text, std::nullopt, 5))
+        Closest += (Closest.empty() ? "" : ", ") + Near;
+    Notes << "kalvinor-cli: no unit matches '" << Text << "'; closest: " << Closest << '\n';
+    return ExitFailure;
 }
 
 } // namespace zarn::cli

@@ -1,5 +1,5 @@
 #pragma once
-// The eval and list commands.
+// The eval, list and search commands.
 #include "Engine.h"
 #include "Io.h"
 
@@ -17,5 +17,11 @@ int EvalBatch(Engine& TheEngine, LineReader& In, std::ostream& Out);
 
 // The 40 measurements, or the units of the one Measurement names (empty: all measurements).
 void List(Engine& TheEngine, const std::string& Measurement, bool Json, std::ostream& Out);
+
+// The units of every measurement that Text finds, best first: "MEASUREMENT\tINDEX\tNAME\tABBREV"
+// lines or one JSON array. Returns the exit code: ExitFailure when nothing is found (the
+// closest names go to Notes); throws UsageError for an empty text.
+int Search(Engine& TheEngine, const std::string& Text, bool Json, std::ostream& Out,
+           std::ostream& Notes);
 
 } // namespace zarn::cli

@@ -2,6 +2,7 @@
 
 #include "CliErrors.h"
 #include "Output.h"
+#include "conversion/AllUnits.h"
 #include "foundation/TableExport.h"
 
 #include <charconv>
@@ -106,6 +107,48 @@ std::string Conversion::UnitText(TZarnMeasurement Measurement, int Unit) {
     return Family.GetUnit(Unit);
 }
 
+double Conversion::ReadValue(TZarnMeasurement Measurement, int From, const std::string& Value) {
+    if (IsBlank(Value)) throw UsageError("the value is empty");
+    TZarnUnitConversion& Converter = FEngine.Converter();
+    try {
+        return Converter.IsMixedUnit(Measurement, From)
+                   ? Converter.ReadMixed(Measurement, From, Value)
+                   : FEngine.ReadValue(Value);
+    } catch (const EZarnMixedTextError& E) {
+        // "no number in '...'", "cannot read '1e309' in '1e309' 6\"'": not a value.
+        throw Failure(E.what());
+    }
+}
+
+std::string Conversion::RunAll(const std::string& Value, const std::string& From, bool& Failed) {
+    const auto [M, Match] = FLookup.ResolveOne(FDefaultMeasurement, From);
+    NoteShared(M, From, Match);
+    const double Input = ReadValue(M, Match.Index, Value);
+    TZarnAllUnits All(FEngine.Converter(), [this](double V) { return FEngine.NumberText(V); });
+    TZarnTableConversion& Family = FEngine.Converter().ConversionClass(M);
+    Failed = false;
+    std::string Out = FOptions.Json ? "[" : "";
+    for (const TZarnUnitValue& V : All.Convert(M, Match.Index, Input * FScaleFactor, true)) {
+        Failed = Failed || V.Failed();
+        const std::string Name = Family.GetUnit(V.Unit);
+        const std::string Abbrev = Family.GetAbbrev(V.Unit);
+        if (FOptions.Json) {
+            if (Out.size() > 1) Out += ',';
+            Out += "{\"index\":" + std::to_string(V.Unit) + ",\"name\":" + JsonString(Name) +
+                   ",\"abbreviation\":" + JsonString(Abbrev);
+            if (V.Failed())
+                Out += ",\"error\":" + JsonString(V.Error) + "}";
+            else
+                Out +=
+                    ",\"value\":" + JsonNumber(V.Value) + ",\"text\":" + JsonString(V.Text) + "}";
+        } else {
+            Out += Name + "\t" + Abbrev + "\t" + (V.Failed() ? "error: " + V.Error : V.Text) + "\n";
+        }
+    }
+    if (FOptions.Json) Out += "]\n";
+    return Out;
+}
+
 std::string Conversion::Run(const std::string& MeasurementText, const std::string& Value,
                             const std::string& From, const std::string& To) {
     const ResolvedPair& Pair = Resolve(MeasurementText, From, To);
@@ -115,15 +158,7 @@ std::string Conversion::Run(const std::string& MeasurementText, const std::strin
     TZarnUnitConversion& Converter = FEngine.Converter();
     const bool FromMixed = Converter.IsMixedUnit(M, Pair.From.Index);
 
-    if (IsBlank(Value)) throw UsageError("the value is empty");
-    double Input = 0;
-    try {
-        Input =
-            FromMixed ? Converter.ReadMixed(M, Pair.From.Index, Value) : FEngine.ReadValue(Value);
-    } catch (const EZarnMixedTextError& E) {
-        // "no number in '...'", "cannot read '1e309' in '1e309' 6\"'": not a value.
-        throw Failure(E.what());
-    }
+    const double Input = ReadValue(M, Pair.From.Index, Value);
     double Result = 0;
     try {
         Result = Converter.DoConversion(M, Pair.From.Index, Pair.To.Index, Input * FScaleFactor);

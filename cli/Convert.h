@@ -19,6 +19,7 @@ struct ConvertOptions {
     bool Abbrev = false;
     bool Json = false;
     bool Csv = false; // batch output as CSV rows: the inputs, the result, the error
+    bool All = false;                               // every unit of the measurement
     std::optional<std::pair<double, double>> Scale; // A:B
 };
 
@@ -34,6 +35,11 @@ public:
     std::string Run(const std::string& MeasurementText, const std::string& Value,
                     const std::string& From, const std::string& To);
 
+    // Value in From converted into every unit of its measurement: "NAME\tABBREV\tVALUE" lines
+    // (a failing unit "error: MESSAGE" as its value), or one JSON array. Failed tells whether
+    // a unit failed. Throws UsageError or Failure.
+    std::string RunAll(const std::string& Value, const std::string& From, bool& Failed);
+
     // Lines "MEASUREMENT\tVALUE\tFROM\tTO" in, one output line per input line; a failing
     // line gives "error: MESSAGE". With Csv, a header record and then one record per input
     // line: measurement, value, from, to, result, error (RFC 4180, CR LF). Returns the exit
@@ -47,6 +53,9 @@ private:
     static constexpr std::size_t CacheLimit = 4096;
     void NoteShared(TZarnMeasurement Measurement, const std::string& Text, const UnitMatch& Match);
     std::string UnitText(TZarnMeasurement Measurement, int Unit);
+    // The value of the text for From: mixed text or an expression. Throws UsageError or
+    // Failure.
+    double ReadValue(TZarnMeasurement Measurement, int From, const std::string& Value);
 
     Engine& FEngine;
     ConvertOptions FOptions;

@@ -69,6 +69,29 @@ ResolvedPair UnitLookup::Resolve(std::optional<TZarnMeasurement> Measurement,
                      "' fit several measurements; choose one with -m: " + Joined(Named));
 }
 
+std::pair<TZarnMeasurement, UnitMatch>
+UnitLookup::ResolveOne(std::optional<TZarnMeasurement> Measurement, const std::string& Text) const {
+    if (Measurement) {
+        if (auto Match = FLookup.FindUnit(*Measurement, Text)) return {*Measurement, *Match};
+        UnknownUnit(Measurement, Text);
+    }
+    std::optional<std::pair<TZarnMeasurement, UnitMatch>> Found;
+    std::vector<std::string> Fits;
+    for (int Code = 0; Code < MeasurementCount; ++Code) {
+        const auto M = static_cast<TZarnMeasurement>(Code);
+        auto Match = FLookup.FindUnit(M, Text);
+        if (!Match) continue;
+        if (!Found) Found.emplace(M, std::move(*Match));
+        Fits.push_back(FLookup.MeasurementName(M));
+    }
+    if (!Found) UnknownUnit(std::nullopt, Text);
+    if (Fits.size() > 1)
+        throw UsageError(
+            "'" + Text +
+            "' names units of several measurements; choose one with -m: " + Joined(Fits));
+    return *Found;
+}
+
 void UnitLookup::UnknownUnit(std::optional<TZarnMeasurement> Measurement,
                              const std::string& Text) const {
     const std::string Where = Measurement ? " in " + FLookup.MeasurementName(*Measurement) : "";

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zarn::cli {
@@ -26,11 +27,16 @@ public:
     // UsageError.
     ResolvedPair Resolve(std::optional<TZarnMeasurement> Measurement, const std::string& From,
                          const std::string& To) const;
+    // One unit; without a measurement, in the one measurement that has it. Else UsageError.
+    std::pair<TZarnMeasurement, UnitMatch> ResolveOne(std::optional<TZarnMeasurement> Measurement,
+                                                      const std::string& Text) const;
 
     // The International English name of a unit, mixed units included.
     const std::string& Name(TZarnMeasurement Measurement, int Unit) const {
         return FLookup.UnitTexts(Measurement)[static_cast<std::size_t>(Unit)].Name;
     }
+
+    TZarnUnitLookup& Lookup() { return FLookup; }
 
 private:
     [[noreturn]] void UnknownUnit(std::optional<TZarnMeasurement> Measurement,

@@ -1,4 +1,4 @@
-// kalvinor-cli: conversions, unit lists and expressions from the command line.
+// kalvinor-cli: conversions, unit lists, unit search and expressions from the command line.
 #include "CliErrors.h"
 #include "Commands.h"
 #include "Convert.h"
@@ -24,9 +24,10 @@ struct Arguments {
     CalcOptions Calc;
     ConvertOptions Convert;
     std::string SciMin, SciMax, Scale;
-    std::vector<std::string> ConvertValues; // VALUE FROM TO
+    std::vector<std::string> ConvertValues; // VALUE FROM TO, or VALUE FROM with --all
     std::string Expression;
     std::string ListMeasurement;
+    std::string SearchText;
     bool Batch = false;
     bool Json = false;
 };
@@ -111,8 +112,11 @@ int Run(int argc, char** argv, std::ostream& Out) {
     CLI::App& Convert = *App.add_subcommand("convert", "Convert VALUE from one unit to another");
     Convert
         .add_option("VALUE FROM TO", A.ConvertValues,
-                    "Value (an expression, or mixed-unit text) and the two units")
+                    "Value (an expression, or mixed-unit text) and the two units (no TO with "
+                    "--all)")
         ->expected(0, 3);
+    Convert.add_flag("--all", A.Convert.All,
+                     "Convert into every unit of the measurement: NAME<TAB>ABBREV<TAB>VALUE lines");
     Convert.add_option("-m,--measurement", A.Convert.Measurement,
                        "Measurement: code 0-39, name, or a word naming one");
     Convert.add_flag("--batch", A.Batch,
@@ -133,6 +137,13 @@ int Run(int argc, char** argv, std::ostream& Out) {
     List.add_option("MEASUREMENT", A.ListMeasurement, "Measurement whose units to list");
     List.add_flag("--us", A.Format.Us, "US English names");
     List.add_flag("--json", A.Json, "Print a JSON array");
+
+    CLI::App& Search = *App.add_subcommand(
+        "search", "Find units across all measurements: MEASUREMENT<TAB>INDEX<TAB>NAME<TAB>ABBREV");
+    Search.add_option("TEXT", A.SearchText,
+                      "A name (International or US), an abbreviation, or words of them");
+    Search.add_flag("--us", A.Format.Us, "US English names");
+    Search.add_flag("--json", A.Json, "Print a JSON array");
 
     CLI::App& Eval = *App.add_subcommand("eval", "Evaluate an expression");
     Eval.add_option("EXPRESSION", A.Expression, "The expression");
@@ -159,6 +170,11 @@ int Run(int argc, char** argv, std::ostream& Out) {
             zarn::cli::List(TheEngine, LeftTrimmed(A.ListMeasurement), A.Json, Out);
             return ExitOk;
         }
+        if (Search) {
+            if (Search.count("TEXT") == 0) throw UsageError("search needs a TEXT");
+            Engine TheEngine(A.Format);
+            return zarn::cli::Search(TheEngine, LeftTrimmed(A.SearchText), A.Json, Out, std::cerr);
+        }
         if (Eval) {
             Engine TheEngine(A.Format, A.Calc);
             if (A.Batch) {
@@ -179,10 +195,20 @@ int Run(int argc, char** argv, std::ostream& Out) {
         A.Convert.Json = A.Json;
         if (A.Batch && !A.ConvertValues.empty())
             throw UsageError("convert --batch reads its lines from stdin; give no VALUE FROM TO");
-        if (!A.Batch && A.ConvertValues.size() != 3)
+        if (A.Convert.All) {
+            if (A.Batch) throw UsageError("--all and --batch exclude each other");
+            if (A.Convert.Line) throw UsageError("--all and --line exclude each other");
+            if (A.ConvertValues.size() != 2) throw UsageError("convert --all needs VALUE FROM");
+        } else if (!A.Batch && A.ConvertValues.size() != 3) {
             throw UsageError("convert needs VALUE FROM TO");
+        }
         Engine TheEngine(A.Format);
         Conversion Converter(TheEngine, A.Convert, std::cerr);
+        if (A.Convert.All) {
+            bool Failed = false;
+            Out << Converter.RunAll(LeftTrimmed(A.ConvertValues[0]), A.ConvertValues[1], Failed);
+            return Failed ? ExitFailure : ExitOk;
+        }
         if (A.Batch) {
             LineReader In(STDIN_FILENO);
             return Converter.RunBatch(In, Out);

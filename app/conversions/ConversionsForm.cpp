@@ -1,6 +1,7 @@
 #include "conversions/ConversionsForm.h"
 
 #include "calculator/CalculatorForm.h"
+#include "conversions/AllUnitsView.h"
 #include "conversions/HiddenForm.h"
 #include "conversions/LogPanel.h"
 #include "help/Help.h"
@@ -10,6 +11,7 @@
 #include "controls/StateColors.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -95,6 +97,7 @@ TConversionsForm::~TConversionsForm() {
     Ui.FromValue->removeEventFilter(this);
     for (QObject* Child : findChildren<QObject*>())
         Child->disconnect(this);
+    disconnect(qApp, nullptr, this, nullptr); // focus changes while the children go
 }
 
 void TConversionsForm::UpdateHideLog() {
@@ -210,9 +213,23 @@ void TConversionsForm::createWidgets() {
     // Made in this order, so that Tab visits the From side, its unit help, then the To side.
     FUnits = new TUnitsModel(this);
     FFrom = new TUnitGrid(TGridSide::gsFrom, *FUnits, this);
+    // The recent conversions on the From title's row, where there is room at any width.
+    Ui.RecentBtn = MakeButton(FFrom, QStringLiteral("Recent"), QStringLiteral("Recent"));
+    Ui.RecentBtn->setAutoRaise(true);
+    FFrom->AddTitleButton(Ui.RecentBtn);
+    Ui.FromFavouriteBtn =
+        MakeButton(FFrom, QStringLiteral("From Favourite"), QString(QChar(0x2605)));
+    FFrom->AddHeaderButton(Ui.FromFavouriteBtn);
     Ui.UnitHelpBtn = MakeButton(FFrom, QStringLiteral("Unit Help"), QStringLiteral("?"));
     FFrom->AddHeaderButton(Ui.UnitHelpBtn);
     FTo = new TUnitGrid(TGridSide::gsTo, *FUnits, this);
+    Ui.ToFavouriteBtn = MakeButton(FTo, QStringLiteral("To Favourite"), QString(QChar(0x2605)));
+    FTo->AddHeaderButton(Ui.ToFavouriteBtn);
+    Ui.AllUnitsBtn = MakeButton(FTo, QStringLiteral("All Units"), QStringLiteral("All"));
+    FTo->AddHeaderButton(Ui.AllUnitsBtn);
+    FAllUnits = new TAllUnitsView(FDM, QString::fromLatin1(ErrorText), this);
+    FAllUnits->hide();
+    Ui.BoldLabels.push_back(FAllUnits->Title);
     Ui.BoldLabels.push_back(FFrom->Title);
     Ui.BoldLabels.push_back(FTo->Title);
     auto* Grids = new QHBoxLayout;
@@ -220,11 +237,17 @@ void TConversionsForm::createWidgets() {
     Grids->setSpacing(12);
     Grids->addWidget(FFrom, 1);
     Grids->addWidget(FTo, 1);
+    Grids->addWidget(FAllUnits, 1);
     Ui.LogHost = new QWidget(this);
     Ui.LogHost->setObjectName(QStringLiteral("LogHost"));
     Ui.LogHost->setAccessibleName(QStringLiteral("Conversion Log"));
     Ui.LogPanel = new TLogPanel(
-        FDM, [this](bool UseAbbrev) { return ConversionParts(UseAbbrev); }, Ui.LogHost);
+        FDM,
+        [this](bool UseAbbrev) {
+            NoteConversionUsed();
+            return ConversionParts(UseAbbrev);
+        },
+        Ui.LogHost);
     auto* LogLayout = new QVBoxLayout(Ui.LogHost);
     LogLayout->setContentsMargins(0, 0, 0, 0);
     LogLayout->addWidget(Ui.LogPanel);
@@ -310,6 +333,7 @@ void TConversionsForm::createKeys() {
     FKeys.Add(
         KeyStroke(Qt::Key_F1), Ui.HelpBtn, [this] { ShowHelp(); },
         QStringLiteral("Open <b>Help.</b><br>ShortCut: [{key}]"));
+    createChoiceKeys();
     FKeys.SetHints();
 }
 
@@ -364,4 +388,5 @@ void TConversionsForm::createConnections() {
         connect(Grid, &TUnitGrid::UnitHelpRequested, this, [this] { ShowUnitHelp(); });
     }
     connect(FFrom, &TUnitGrid::Resized, this, [this] { UpdateLayout(); });
+    createChoiceConnections();
 }

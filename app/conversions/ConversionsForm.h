@@ -23,6 +23,7 @@ class QMenu;
 class QSpinBox;
 class QToolButton;
 class TLogPanel;
+class TAllUnitsView;
 namespace zarn {
 class TZarnStateColors;
 }
@@ -49,7 +50,13 @@ struct TConversionsControls {
     QToolButton* UnitHelpBtn = nullptr;
     QMenu* SwapPM = nullptr;
     QMenu* CopyPM = nullptr;
-    QWidget* LogHost = nullptr; // the conversion log fills this panel
+    QToolButton* RecentBtn = nullptr;
+    QMenu* RecentPM = nullptr;
+    // In the grids' headers: the selected unit is a favourite (checked) or not.
+    QToolButton* FromFavouriteBtn = nullptr;
+    QToolButton* ToFavouriteBtn = nullptr;
+    QToolButton* AllUnitsBtn = nullptr; // in the To grid's header
+    QWidget* LogHost = nullptr;         // the conversion log fills this panel
     TLogPanel* LogPanel = nullptr;
     std::vector<QLabel*> BoldLabels;
 };
@@ -120,6 +127,28 @@ public:
     bool FromIsMixed() const;
     bool ToIsMixed() const;
 
+    // ---- All Units, favourites and recent conversions (ConversionsFormChoices.cpp) ----
+    TAllUnitsView& AllUnits() const { return *FAllUnits; }
+    bool AllUnitsShown() const;
+    // All Units in place of the To grid, or the To grid again; the shown one takes the focus.
+    void ShowAllUnits(bool Show);
+    // Marks or unmarks the selected unit of the list used last (From, To or All Units).
+    void ToggleFavourite();
+    void ToggleFavourite(int Unit);
+    // Measurement (loaded when it is not the current one) with FromUnit and ToUnit selected;
+    // -1 keeps a side as it is. A hidden unit chosen is shown again.
+    void ShowUnits(zarn::TZarnMeasurement Measurement, int FromUnit, int ToUnit);
+    // The current measurement and units go first among the recent conversions: their value
+    // was typed, or they were copied or logged.
+    void NoteConversionUsed();
+    // The row of Unit in a grid: in the favourites group when Grouped, else in its normal
+    // place; -1 when it is not listed.
+    int RowOfUnit(const TUnitGrid& Grid, int Unit, bool Grouped = false) const;
+
+Q_SIGNALS:
+    // A recent conversion was chosen: the owner selects its measurement and calls ShowUnits.
+    void UnitsRequested(zarn::TZarnMeasurement Measurement, int FromUnit, int ToUnit);
+
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
@@ -134,6 +163,24 @@ private:
     void createWidgets();
     void createKeys();
     void createConnections();
+
+    // The units of FMeasurement as the grids list them (sorted, favourites first); sets SIUnit.
+    std::vector<TUnitRow> UnitRows();
+    // Both grids and All Units take Rows; nothing is selected or converted.
+    void FillUnits(const std::vector<TUnitRow>& Rows);
+    // The rows again (favourites or hidden units changed), the same units selected.
+    void RefreshUnits();
+    void createChoiceKeys();
+    void createChoiceConnections();
+    void FillRecentMenu();
+    void UpdateFavouriteButtons();
+    // The list a unit command acts on: the one that had the focus last.
+    enum class TUnitSide { usFrom, usTo, usAll };
+    int SideUnit(TUnitSide Side) const;
+    void FocusSide(TUnitSide Side);
+    // After every conversion: All Units takes the value, the stars the units.
+    void RefreshChoices();
+    double ScaleFactor() const;
 
     void ParseFromValue();
     double EvaluateText(const QString& Text, double Fallback);
@@ -155,6 +202,9 @@ private:
     TUnitsModel* FUnits = nullptr; // both grids show it
     TUnitGrid* FFrom = nullptr;
     TUnitGrid* FTo = nullptr;
+    TAllUnitsView* FAllUnits = nullptr; // in place of FTo while shown
+    TUnitSide FLastSide = TUnitSide::usFrom;
+    int FAllUnitsToUnit = -1; // the To unit the All Units view last showed as current
     TKeyTable FKeys{TKeyFocus::kfTarget};
     // The focus, hot and read-only colours of the shared settings on the edit fields.
     zarn::TZarnStateColors* FFieldColors = nullptr;

@@ -1,6 +1,8 @@
 // The conversions window's behaviour: loading, reading, converting and its commands.
 #include "conversions/ConversionsForm.h"
 
+#include "conversions/AllUnitsView.h"
+#include "conversions/FavouriteMarks.h"
 #include "conversions/LogPanel.h"
 #include "help/Help.h"
 #include "main/GeneralDM.h"
@@ -47,9 +49,22 @@ void TConversionsForm::LoadUnits(TZarnMeasurement Measurement) {
     FMeasurementName = QStr(Conv.GetMeasurementName(Measurement));
     From().SetMeasurementName(FMeasurementName);
     To().SetMeasurementName(FMeasurementName);
+    const std::vector<TUnitRow> Rows = UnitRows();
+    {
+        TBusyCursor Busy;
+        const TUnitGrid::TQuiet QuietFrom(From()), QuietTo(To());
+        FillUnits(Rows);
+        From().SelectRow(0);
+        To().SelectRow(0);
+    }
+    UpdateFromValue();
+    DoConvert();
+}
 
-    const TZarnList Units = Conv.GetUnitList(Measurement, FShowHidden);
-    const TZarnList Abbrevs = Conv.GetAbbrevList(Measurement, FShowHidden, false);
+std::vector<TUnitRow> TConversionsForm::UnitRows() {
+    TZarnUnitConversion& Conv = FDM.Converter;
+    const TZarnList Units = Conv.GetUnitList(FMeasurement, FShowHidden);
+    const TZarnList Abbrevs = Conv.GetAbbrevList(FMeasurement, FShowHidden, false);
     SIUnit = Units.empty() ? QString() : QStr(Units.front().Text);
     std::vector<TUnitRow> Rows;
     Rows.reserve(Units.size());
@@ -60,19 +75,17 @@ void TConversionsForm::LoadUnits(TZarnMeasurement Measurement) {
     std::stable_sort(Rows.begin(), Rows.end(), [](const TUnitRow& A, const TUnitRow& B) {
         return QString::compare(A.Name, B.Name, Qt::CaseInsensitive) < 0;
     });
-    {
-        TBusyCursor Busy;
-        const TUnitGrid::TQuiet QuietFrom(From()), QuietTo(To());
-        // Both grids show the model: filled once, measured once.
-        QFont Bold = From().Grid->font();
-        Bold.setBold(true);
-        FUnits->Fill(Rows, SIUnit, Bold);
-        From().FitRowHeights(To(), From().PlainRows(Rows, SIUnit));
-        From().SelectRow(0);
-        To().SelectRow(0);
-    }
-    UpdateFromValue();
-    DoConvert();
+    AddFavouriteGroup(Rows, FDM.Preferences.Favourites.Of(FMeasurement));
+    return Rows;
+}
+
+void TConversionsForm::FillUnits(const std::vector<TUnitRow>& Rows) {
+    // Both grids show the model: filled once, measured once.
+    QFont Bold = From().Grid->font();
+    Bold.setBold(true);
+    FUnits->Fill(Rows, SIUnit, Bold);
+    From().FitRowHeights(To(), From().PlainRows(Rows, SIUnit));
+    FAllUnits->SetUnits(FMeasurement, FMeasurementName, Rows, SIUnit);
 }
 
 int TConversionsForm::RowCount() const {
@@ -161,9 +174,7 @@ void TConversionsForm::DoConvert() {
     const int FromUnit = From().SelectedUnit();
     const int ToUnit = To().SelectedUnit();
     if (FromUnit < 0 || ToUnit < 0) return;
-    const int S1 = std::max(1, Ui.Scale1->value());
-    const int S2 = std::max(1, Ui.Scale2->value());
-    const double Factor = static_cast<double>(static_cast<Extended>(S2) / S1);
+    const double Factor = ScaleFactor();
     FError = FFromUnreadable;
     try {
         if (!FError)
@@ -175,9 +186,16 @@ void TConversionsForm::DoConvert() {
     ShowToValue();
 }
 
+double TConversionsForm::ScaleFactor() const {
+    const int S1 = std::max(1, Ui.Scale1->value());
+    const int S2 = std::max(1, Ui.Scale2->value());
+    return static_cast<double>(static_cast<Extended>(S2) / S1);
+}
+
 void TConversionsForm::ShowToValue() {
     Ui.ToValue->setText(FError ? QString::fromLatin1(ErrorText)
                                : FormatValue(FToValue, To().SelectedUnit()));
+    RefreshChoices();
 }
 
 void TConversionsForm::ApplyDecimals() {
@@ -304,6 +322,7 @@ QString TConversionsForm::ConversionText(bool UseAbbrev) const {
 }
 
 void TConversionsForm::CopyConversion() {
+    NoteConversionUsed();
     const TCopyForm Form = CopyFormOf(FDM.Prefs().CopyForm);
     QApplication::clipboard()->setText(CopyText(ConversionParts(Form == TCopyForm::cfUnitAbbrev),
                                                 Form, FDM.Prefs().CopyPlainDigits,
@@ -380,6 +399,7 @@ void TConversionsForm::UpdatePreferences() {
         ApplyReadOnlyColour(Grid->Grid, P.ReadOnlyColor);
         Grid->FitRowHeights();
     }
+    ApplyReadOnlyColour(FAllUnits->Table, P.ReadOnlyColor);
     QFont Bold = Font;
     Bold.setBold(true);
     for (QLabel* Lbl : Ui.BoldLabels)
@@ -398,6 +418,13 @@ void TConversionsForm::UpdateLayout() {
     const int Abbrev = FDM.Prefs().ShowAbbrev ? Usable - Name : 0;
     for (TUnitGrid* Grid : {FFrom, FTo})
         Grid->SetColumnWidths(Name, Abbrev);
+    FAllUnits->SetShowAbbrev(FDM.Prefs().ShowAbbrev);
+    // The From title's row holds the Recent button: the other titles as high, so that the
+    // lists start level.
+    const int TitleHeight =
+        std::max(Ui.RecentBtn->sizeHint().height(), From().Title->sizeHint().height());
+    To().Title->setMinimumHeight(TitleHeight);
+    FAllUnits->Title->setMinimumHeight(TitleHeight);
 }
 
 // ---- keys ----------------------------------------------------------------------------------
@@ -411,5 +438,7 @@ bool TConversionsForm::eventFilter(QObject* Watched, QEvent* Event) {
 }
 
 bool TConversionsForm::HandleKey(int Key, Qt::KeyboardModifiers Modifiers) {
-    return FKeys.Handle(Key, Modifiers) || Ui.LogPanel->HandleKey(Key, Modifiers);
+    // All Units copies its own rows (Ctrl+C) while its list has the focus.
+    return FAllUnits->HandleKey(Key, Modifiers) || FKeys.Handle(Key, Modifiers) ||
+           Ui.LogPanel->HandleKey(Key, Modifiers);
 }

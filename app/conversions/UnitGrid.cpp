@@ -71,6 +71,10 @@ QVariant TUnitsModel::data(const QModelIndex& Index, int Role) const {
     if (Role == Qt::TextAlignmentRole && Index.column() == AbbrevCol)
         return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
     if (Role == Qt::UserRole && Index.column() == IndexCol) return UnitAt(Index.row());
+    // A screen reader hears the star too.
+    if (Role == Qt::AccessibleTextRole && Index.column() == NameCol &&
+        Index.data(FavouriteRole).toBool())
+        return QString(Index.data().toString() + QStringLiteral(", favourite"));
     return QStandardItemModel::data(Index, Role);
 }
 
@@ -90,6 +94,8 @@ void TUnitsModel::Fill(const std::vector<TUnitRow>& Rows, const QString& SIUnit,
             for (int C = 0; C < 3; ++C) {
                 auto* Item = new QStandardItem(Texts[C]);
                 if (IsSI) Item->setFont(Bold);
+                if (C == NameCol && Row.Favourite) Item->setData(true, FavouriteRole);
+                if (C == NameCol && Row.Grouped) Item->setData(true, GroupedRole);
                 setItem(R, C, Item);
             }
             FUnits.push_back(Row.Unit);
@@ -157,7 +163,10 @@ void TUnitGrid::createWidgets() {
     auto* Layout = new QVBoxLayout(this);
     Layout->setContentsMargins(0, 0, 0, 0);
     Layout->setSpacing(2);
-    Layout->addWidget(Title);
+    FTitleRow = new QHBoxLayout;
+    FTitleRow->setSpacing(2);
+    FTitleRow->addWidget(Title, 1);
+    Layout->addLayout(FTitleRow);
     Layout->addLayout(FButtons);
     Layout->addWidget(Grid, 1);
 
@@ -189,6 +198,10 @@ void TUnitGrid::createConnections() {
 void TUnitGrid::AddHeaderButton(QWidget* Button) {
     FButtons->addSpacing(6);
     FButtons->addWidget(Button);
+}
+
+void TUnitGrid::AddTitleButton(QWidget* Button) {
+    FTitleRow->addWidget(Button);
 }
 
 void TUnitGrid::SetMeasurementName(const QString& Name) {

@@ -20,7 +20,9 @@ class QToolButton;
 struct TUnitRow {
     QString Name;
     QString Abbrev;
-    int Unit = 0; // the unit index within the measurement
+    int Unit = 0;           // the unit index within the measurement
+    bool Favourite = false; // marked with a star
+    bool Grouped = false;   // one of the favourites listed above all units
 };
 
 // The grids' rows (name, abbreviation, unit index), refilled in one reset so that the views lay
@@ -31,6 +33,9 @@ public:
     static constexpr int NameCol = 0;
     static constexpr int AbbrevCol = 1;
     static constexpr int IndexCol = 2;
+    // Of the name column: the row's unit is a favourite; the row is in the favourites group.
+    static constexpr int FavouriteRole = Qt::UserRole + 1;
+    static constexpr int GroupedRole = Qt::UserRole + 2;
 
     explicit TUnitsModel(QObject* Parent = nullptr);
     QVariant data(const QModelIndex& Index, int Role = Qt::DisplayRole) const override;
@@ -65,6 +70,8 @@ public:
 
     // Puts a button (made with this grid as parent) at the right end of the row above the grid.
     void AddHeaderButton(QWidget* Button);
+    // Puts a button (made with this grid as parent) at the right end of the title's row.
+    void AddTitleButton(QWidget* Button);
     void SetMeasurementName(const QString& Name);
 
     int RowCount() const;
@@ -135,6 +142,7 @@ private:
     TGridSide FSide;
     TUnitsModel& FModel;
     QHBoxLayout* FButtons = nullptr;
+    QHBoxLayout* FTitleRow = nullptr;
     bool FQuiet = false;
     QString FLastSearch;
     std::pair<int, int> FSearchCell{-1, -1}; // (column, row) where the last find stopped

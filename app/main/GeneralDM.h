@@ -4,6 +4,7 @@
 #include "calculator/Calculator.h"
 #include "controls/UICtrl.h"
 #include "conversion/UnitConversion.h"
+#include "conversion/UnitSearch.h"
 #include "formatting/Formatter.h"
 #include "settings/Preferences.h"
 #include "settings/StoreCtrl.h"
@@ -36,6 +37,9 @@ public:
     // The state colours (read-only, focus, hot) of every validated field.
     zarn::TZarnUICtrl DefUICtrl;
     zarn::TZarnUnitConversion Converter;
+    // Units by what a user types, in every measurement (the global search, the filters).
+    zarn::TZarnUnitLookup UnitLookup{Converter};
+    zarn::TZarnUnitSearch UnitSearch{UnitLookup};
     zarn::TZarnCalculator ZarnCalculator;
     zarn::TZarnStoreCtrl StoreCtrl;
     // Outlives the preferences that use it.

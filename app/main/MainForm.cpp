@@ -8,6 +8,7 @@
 #include "main/ModuleForm.h"
 #include "main/ReadOnlyColour.h"
 #include "main/Styles.h"
+#include "main/UnitFinder.h"
 #include "main/WindowBounds.h"
 #include "services/UpdateCheck.h"
 
@@ -22,6 +23,7 @@
 #include <QListView>
 #include <QStackedWidget>
 #include <QStandardItemModel>
+#include <QTableView>
 #include <QTimer>
 #include <QToolBox>
 #include <QToolButton>
@@ -168,8 +170,17 @@ void TMainForm::createKeys() {
         QStringLiteral("Displays info about Significant Figures from the Help System.<br>"
                        "ShortCut: [{key}]"),
         Entry(TAppModule::modNil, Topics::SignificantFigures));
+    FKeys.Add(
+        KeyStroke(Qt::Key_K, Qt::ControlModifier), FFinder->Field,
+        [this] {
+            if (NavCollapsed()) SetNavCollapsed(false);
+            FFinder->Open();
+        },
+        QStringLiteral("Find a unit in <b>any measurement</b> by its name or abbreviation."
+                       "<br>Enter: From unit, Alt+Enter: To unit.<br>ShortCut: [{key}]"));
     for (int G = 0; G < 4; ++G)
         FNavBar->setItemToolTip(G, FKeys.HintOf(GroupList(static_cast<TNavGroup>(G))));
+    FFinder->SetHint(FKeys.HintOf(FFinder->Field), true);
 }
 
 void TMainForm::createWidgets() {
@@ -196,6 +207,9 @@ void TMainForm::createWidgets() {
     NavTitle->addWidget(TitleLbl, 1);
     NavTitle->addWidget(FCollapseBtn);
     NavLayout->addLayout(NavTitle);
+    // The search across all measurements, at the top; its list opens over the module window.
+    FFinder = new TUnitFinder(FDM, this);
+    NavLayout->addWidget(FFinder);
 
     FNavBar = new QToolBox(FNavPanel);
     FNavBar->setObjectName(QStringLiteral("MainNB"));
@@ -260,6 +274,10 @@ void TMainForm::createConnections() {
     connect(FNavBar, &QToolBox::currentChanged, this, [this](int Index) { GroupChosen(Index); });
     connect(FMeasurementsLB->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& Current) { MeasurementChosen(Current.row()); });
+    connect(FFinder, &TUnitFinder::UnitChosen, this,
+            [this](TZarnMeasurement Measurement, int Unit, bool AsTo) {
+                GoToUnits(Measurement, AsTo ? -1 : Unit, AsTo ? Unit : -1);
+            });
     for (int G = 1; G < 4; ++G)
         connect(FGroupLists[static_cast<std::size_t>(G)], &QListView::clicked, this,
                 [this, G](const QModelIndex& Index) {
@@ -396,9 +414,11 @@ void TMainForm::DisplayForm(TAppModule Module) {
     if (Module == TAppModule::modNil) return;
     if (!FormList[Slot]) {
         QWidget* Form = nullptr;
-        if (Module == TAppModule::modConversions)
-            Form = new TConversionsForm(FDM, FormPanel);
-        else if (Factories()[Slot])
+        if (Module == TAppModule::modConversions) {
+            auto* Conv = new TConversionsForm(FDM, FormPanel);
+            connect(Conv, &TConversionsForm::UnitsRequested, this, &TMainForm::GoToUnits);
+            Form = Conv;
+        } else if (Factories()[Slot])
             Form = Adopt(Factories()[Slot](FDM), Module);
         if (!Form) return;
         FormPanel->addWidget(Form);
@@ -521,6 +541,24 @@ void TMainForm::MeasurementChosen(int Row) {
     Conversions()->LoadUnits(MeasurementAt(Row));
 }
 
+void TMainForm::GoToUnits(TZarnMeasurement Measurement, int FromUnit, int ToUnit) {
+    if (FCurrentModule != TAppModule::modConversions) {
+        FNavBar->setCurrentIndex(static_cast<int>(TNavGroup::ngMeasurements));
+        DisplayForm(TAppModule::modConversions);
+    }
+    for (int Row = 0; Row < static_cast<int>(FMeasurementList.size()); ++Row) {
+        if (MeasurementAt(Row) != Measurement) continue;
+        SelectMeasurement(Row);
+        FDM.Prefs().MeasurementsIndex = Row;
+        break;
+    }
+    TConversionsForm* Conv = Conversions();
+    Conv->ShowUnits(Measurement, FromUnit, ToUnit);
+    // Ready for a value.
+    Conv->Ui.FromValue->setFocus(Qt::OtherFocusReason);
+    Conv->Ui.FromValue->selectAll();
+}
+
 void TMainForm::UpdateLanguage() {
     const TZarnLanguage Wanted = FDM.Prefs().Language == TZarnLanguage::elEnglishUS
                                      ? TZarnLanguage::elEnglishUS
@@ -552,6 +590,8 @@ void TMainForm::UpdatePreferences() {
     setFont(Font);
     SetMessageFont(QStr(P.Font), P.FontSize);
     ApplyReadOnlyColour(FMeasurementsLB, P.ReadOnlyColor);
+    FFinder->SetHint(FKeys.HintOf(FFinder->Field), Hints);
+    ApplyReadOnlyColour(FFinder->Results, P.ReadOnlyColor);
     FDM.DefUICtrl.SetReadOnlyColor(P.ReadOnlyColor);
     FDM.DefUICtrl.SetFocusColor(P.OnFocusColor);
     FDM.DefUICtrl.SetHotColor(P.HotColor);

@@ -15,6 +15,7 @@
 class TGeneralDM;
 class TConversionsForm;
 class TModuleForm;
+class TUnitFinder;
 class QListView;
 class QStackedWidget;
 class QStandardItemModel;
@@ -77,6 +78,11 @@ public:
     QListView* MeasurementsLB() const { return FMeasurementsLB; }
     QToolBox* NavBar() const { return FNavBar; }
     QListView* GroupList(TNavGroup Group) const;
+    // The search across all measurements at the top (Ctrl+K).
+    TUnitFinder* Finder() const { return FFinder; }
+    // The conversions window with Measurement selected in the list and its units; -1 keeps a
+    // side's unit.
+    void GoToUnits(zarn::TZarnMeasurement Measurement, int FromUnit, int ToUnit);
     bool NavCollapsed() const;
     // The global keys, seen before the module windows' keys.
     const TKeyTable& Keys() const { return FKeys; }
@@ -138,5 +144,6 @@ private:
     std::array<QListView*, 4> FGroupLists{};
     std::array<QStandardItemModel*, 4> FGroupModels{};
     QStackedWidget* FormPanel = nullptr;
+    TUnitFinder* FFinder = nullptr;
     TKeyTable FKeys;
 };

@@ -70,8 +70,8 @@ TZarnUnitLookup::~TZarnUnitLookup() = default;
 
 const std::vector<TZarnUnitTexts>& TZarnUnitLookup::UnitTexts(TZarnMeasurement Measurement) const {
     auto& Slot = FUnits[static_cast<std::size_t>(Measurement)];
-    if (Slot) return *Slot;
     const TZarnTableConversion& Family = FConverter.ConversionClass(Measurement);
+    if (Slot && Slot->size() == static_cast<std::size_t>(Family.NoUnits())) return *Slot;
     const TZarnUnitResources& Names = Family.Resources();
     const auto Name = [&](TZarnLanguage Language, int Unit) {
         if (Unit < Family.NoPlainUnits()) return Names.GetName(Language, Unit);

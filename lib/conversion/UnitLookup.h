@@ -92,10 +92,16 @@ public:
     TZarnUnitPair FindPair(std::optional<TZarnMeasurement> Measurement, std::string_view From,
                            std::string_view To) const;
 
-    // Every unit of Measurement by index, mixed units included.
+    // Every unit of Measurement by index, mixed units included. Read again when the family's
+    // unit count changed since.
     const std::vector<TZarnUnitTexts>& UnitTexts(TZarnMeasurement Measurement) const;
+    // Forgets the texts kept for Measurement, so that renamed units are read again.
+    void Forget(TZarnMeasurement Measurement) {
+        FUnits[static_cast<std::size_t>(Measurement)].reset();
+    }
     // The International English name of Measurement.
     const std::string& MeasurementName(TZarnMeasurement Measurement) const;
+    const TZarnUnitConversion& Converter() const { return FConverter; }
 
     // The measurements whose names are closest to Text, closest first, at most Count.
     std::vector<TZarnMeasurement> ClosestMeasurements(std::string_view Text,

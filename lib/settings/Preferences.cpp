@@ -142,6 +142,8 @@ void TZarnPreferences::LoadPreferences() {
         std::visit([&](const auto& R) { LoadRow(FStore, R, Targets); }, Row);
     FStore.ReadCustomColors();
     LoadHiddenUnits();
+    LoadFavourites();
+    LoadRecent();
 }
 
 bool TZarnPreferences::SavePreferences() {
@@ -151,6 +153,8 @@ bool TZarnPreferences::SavePreferences() {
         std::visit([&](const auto& R) { SaveRow(FStore, R, Targets); }, Row);
     FStore.WriteCustomColors();
     SaveHiddenUnits();
+    SaveFavourites();
+    SaveRecent();
     return FStore.ForceCloseStorage();
 }
 
@@ -171,6 +175,74 @@ void TZarnPreferences::SaveHiddenUnits() {
         auto Measurement = static_cast<TZarnMeasurement>(M);
         FStore.WriteString(FConverter.GetMeasurementName(Measurement, TZarnLanguage::elEnglishInt),
                            FConverter.ConversionClass(Measurement).GetHiddenStatusAsStr());
+    }
+    FStore.SetIniSection("Defaults");
+}
+
+namespace {
+
+constexpr const char* FavouritesSection = "Favourites";
+constexpr const char* RecentSection = "Recent";
+
+std::string RecentKey(std::size_t Position) {
+    return "Conversion " + std::to_string(Position + 1);
+}
+
+} // namespace
+
+void TZarnPreferences::LoadFavourites() {
+    FStore.SetIniSection(FavouritesSection);
+    Favourites.Clear();
+    for (int M = 0; M < FConverter.GetNoMeasurements(); ++M) {
+        const auto Measurement = static_cast<TZarnMeasurement>(M);
+        const std::string Text = FStore.ReadString(
+            FConverter.GetMeasurementName(Measurement, TZarnLanguage::elEnglishInt), "");
+        if (!Text.empty())
+            Favourites.SetText(Measurement, Text,
+                               FConverter.ConversionClass(Measurement).NoUnits());
+    }
+    FStore.SetIniSection("Defaults");
+}
+
+void TZarnPreferences::SaveFavourites() {
+    // Only measurements with favourites are written, so that a file without any stays as
+    // earlier versions wrote it; a key read from the file is emptied rather than kept.
+    FStore.SetIniSection(FavouritesSection);
+    for (int M = 0; M < FConverter.GetNoMeasurements(); ++M) {
+        const auto Measurement = static_cast<TZarnMeasurement>(M);
+        const std::string Key =
+            FConverter.GetMeasurementName(Measurement, TZarnLanguage::elEnglishInt);
+        const std::string Text = Favourites.Text(Measurement);
+        if (!Text.empty() || FStore.ValueExists(Key)) FStore.WriteString(Key, Text);
+    }
+    FStore.SetIniSection("Defaults");
+}
+
+void TZarnPreferences::LoadRecent() {
+    FStore.SetIniSection(RecentSection);
+    // Read oldest first, so that adding puts the newest in front.
+    std::vector<TZarnRecentConversion> Read;
+    for (std::size_t P = 0; P < TZarnRecentConversions::MaxCount; ++P) {
+        const auto Entry = TZarnRecentConversions::Read(FStore.ReadString(RecentKey(P), ""));
+        if (!Entry) continue;
+        const int Count = FConverter.ConversionClass(Entry->Measurement).NoUnits();
+        if (Entry->FromUnit < Count && Entry->ToUnit < Count) Read.push_back(*Entry);
+    }
+    Recent.Clear();
+    for (auto It = Read.rbegin(); It != Read.rend(); ++It)
+        Recent.Add(*It);
+    FStore.SetIniSection("Defaults");
+}
+
+void TZarnPreferences::SaveRecent() {
+    FStore.SetIniSection(RecentSection);
+    const auto& Entries = Recent.Entries();
+    for (std::size_t P = 0; P < TZarnRecentConversions::MaxCount; ++P) {
+        const std::string Key = RecentKey(P);
+        if (P < Entries.size())
+            FStore.WriteString(Key, TZarnRecentConversions::Text(Entries[P]));
+        else if (FStore.ValueExists(Key))
+            FStore.WriteString(Key, "");
     }
     FStore.SetIniSection("Defaults");
 }

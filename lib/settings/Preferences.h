@@ -3,7 +3,9 @@
 // loading and saving that move every key of the preference table (PreferenceTable.h) between
 // the file and their owners.
 #include "foundation/TextTable.h"
+#include "settings/FavouriteUnits.h"
 #include "settings/PasswordVault.h"
+#include "settings/RecentConversions.h"
 
 #include <cstdint>
 #include <string>
@@ -91,6 +93,11 @@ public:
                      IZarnPasswordVault* Vault = nullptr);
 
     TZarnPrefValues Values;
+    // Sections "Favourites" (one key per measurement, named as in "Hidden") and "Recent"
+    // ("Conversion 1" newest to "Conversion 10"). Files without them load as none; an entry
+    // that names no unit is skipped.
+    TZarnFavouriteUnits Favourites;
+    TZarnRecentConversions Recent;
 
     // The proxy password, kept by the vault (the session vault when none was given).
     std::string ProxyPassword() const;
@@ -104,6 +111,10 @@ public:
     [[nodiscard]] bool SavePreferences();
     void LoadHiddenUnits();
     void SaveHiddenUnits();
+    void LoadFavourites();
+    void SaveFavourites();
+    void LoadRecent();
+    void SaveRecent();
 
     // Unscrambles legacy proxy passwords; a "Password Key" entry in the file overrides it.
     std::string ScrambleKey;

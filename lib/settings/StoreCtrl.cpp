@@ -259,6 +259,11 @@ std::string TZarnStoreCtrl::ReadString(const std::string& Ident, const std::stri
     return FIni->ReadString(FSection, Ident, Default);
 }
 
+bool TZarnStoreCtrl::ValueExists(const std::string& Ident) {
+    if (FStorageType == TZarnStorageType::stNone || !EnsureOpen()) return false;
+    return FIni->HasValue(FSection, Ident);
+}
+
 void TZarnStoreCtrl::WriteString(const std::string& Ident, const std::string& Value) {
     if (!EnsureOpen()) return;
     FIni->WriteString(FSection, Ident, Value);

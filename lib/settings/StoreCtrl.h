@@ -59,6 +59,8 @@ public:
     // True once the open file has been copied to BackupFileName().
     bool BackupKept() const;
 
+    // The working section holds Ident (with any value, the empty one too).
+    bool ValueExists(const std::string& Ident);
     std::string ReadString(const std::string& Ident, const std::string& Default);
     void WriteString(const std::string& Ident, const std::string& Value);
     int ReadInteger(const std::string& Ident, int Default);

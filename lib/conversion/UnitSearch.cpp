@@ -1,0 +1,265 @@
+#include "conversion/UnitSearch.h"
+
+#include "foundation/TextUtils.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace zarn {
+
+namespace {
+
+// What a typed text may stand for: an accent, "µ" or "²" cannot be typed on every keyboard.
+char32_t FoldedChar(char32_t C) {
+    switch (C) {
+    case U'\u00B5': // micro sign
+    case U'\u03BC': // Greek mu
+        return U'u';
+    case U'\u00B2':
+        return U'2';
+    case U'\u00B3':
+        return U'3';
+    case U'\u00B7': // middle dot between units
+    case U'\t':
+        return U' ';
+    case U'\u00C0':
+    case U'\u00C1':
+    case U'\u00C2':
+    case U'\u00C3':
+    case U'\u00C4':
+    case U'\u00C5':
+        return U'A';
+    case U'\u00E0':
+    case U'\u00E1':
+    case U'\u00E2':
+    case U'\u00E3':
+    case U'\u00E4':
+    case U'\u00E5':
+        return U'a';
+    case U'\u00C7':
+        return U'C';
+    case U'\u00E7':
+        return U'c';
+    case U'\u00C8':
+    case U'\u00C9':
+    case U'\u00CA':
+    case U'\u00CB':
+        return U'E';
+    case U'\u00E8':
+    case U'\u00E9':
+    case U'\u00EA':
+    case U'\u00EB':
+        return U'e';
+    case U'\u00CC':
+    case U'\u00CD':
+    case U'\u00CE':
+    case U'\u00CF':
+        return U'I';
+    case U'\u00EC':
+    case U'\u00ED':
+    case U'\u00EE':
+    case U'\u00EF':
+        return U'i';
+    case U'\u00D2':
+    case U'\u00D3':
+    case U'\u00D4':
+    case U'\u00D5':
+    case U'\u00D6':
+    case U'\u00D8':
+        return U'O';
+    case U'\u00F2':
+    case U'\u00F3':
+    case U'\u00F4':
+    case U'\u00F5':
+    case U'\u00F6':
+    case U'\u00F8':
+        return U'o';
+    case U'\u00D9':
+    case U'\u00DA':
+    case U'\u00DB':
+    case U'\u00DC':
+        return U'U';
+    case U'\u00F9':
+    case U'\u00FA':
+    case U'\u00FB':
+    case U'\u00FC':
+        return U'u';
+    default:
+        return C;
+    }
+}
+
+bool IsSeparator(char C) {
+    switch (C) {
+    case ' ':
+    case '(':
+    case ')':
+    case '/':
+    case ',':
+    case '-':
+    case '.':
+    case '*':
+    case '^':
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The words of a folded text, in order.
+std::vector<std::string> WordsOf(std::string_view Text) {
+    std::vector<std::string> Words;
+    std::size_t Start = 0;
+    for (std::size_t P = 0; P <= Text.size(); ++P) {
+        if (P < Text.size() && !IsSeparator(Text[P])) continue;
+        if (P > Start) Words.emplace_back(Text.substr(Start, P - Start));
+        Start = P + 1;
+    }
+    return Words;
+}
+
+bool StartsWith(std::string_view Text, std::string_view Start) {
+    return Text.substr(0, Start.size()) == Start;
+}
+
+// Each word of Wanted starts one of Words.
+bool EachStartsAWord(const std::vector<std::string>& Wanted,
+                     const std::vector<std::string>& Words) {
+    return std::all_of(Wanted.begin(), Wanted.end(), [&](const std::string& W) {
+        return std::any_of(Words.begin(), Words.end(),
+                           [&](const std::string& Word) { return StartsWith(Word, W); });
+    });
+}
+
+bool EachContained(const std::vector<std::string>& Wanted, std::string_view Text) {
+    return std::all_of(Wanted.begin(), Wanted.end(), [&](const std::string& W) {
+        return Text.find(W) != std::string_view::npos;
+    });
+}
+
+} // namespace
+
+// The texts of one unit as the search compares them.
+struct TZarnUnitSearch::TUnitKeys {
+    // The two names (the second empty where it is the first) and the abbreviation, folded to
+    // lower case; the abbreviation also folded with its case kept.
+    std::array<std::string, 3> Texts;
+    std::string CasedAbbrev;
+    std::array<std::vector<std::string>, 3> Words;
+};
+
+TZarnUnitSearch::TZarnUnitSearch(TZarnUnitLookup& Lookup) : FLookup(Lookup) {}
+
+TZarnUnitSearch::~TZarnUnitSearch() = default;
+
+std::string TZarnUnitSearch::Folded(std::string_view Text, bool KeepCase) {
+    std::string Out;
+    Out.reserve(Text.size());
+    bool Blank = false;
+    for (char32_t C : Utf8Decode(Text)) {
+        C = FoldedChar(C);
+        if (C == U' ') {
+            Blank = true;
+            continue;
+        }
+        if (Blank && !Out.empty()) Out += ' ';
+        Blank = false;
+        Utf8Append(Out, KeepCase ? C : LowerCaseChar(C));
+    }
+    return Out;
+}
+
+void TZarnUnitSearch::Forget(TZarnMeasurement Measurement) {
+    FKeys[static_cast<std::size_t>(Measurement)].reset();
+    FLookup.Forget(Measurement);
+}
+
+const std::vector<TZarnUnitSearch::TUnitKeys>&
+TZarnUnitSearch::Keys(TZarnMeasurement Measurement) const {
+    const std::vector<TZarnUnitTexts>& Units = FLookup.UnitTexts(Measurement);
+    auto& Slot = FKeys[static_cast<std::size_t>(Measurement)];
+    if (Slot && Slot->size() == Units.size()) return *Slot;
+    auto Keys = std::make_unique<std::vector<TUnitKeys>>();
+    Keys->reserve(Units.size());
+    for (const TZarnUnitTexts& U : Units) {
+        TUnitKeys& K = Keys->emplace_back();
+        K.Texts[0] = Folded(U.Name);
+        if (U.USName != U.Name) K.Texts[1] = Folded(U.USName);
+        K.Texts[2] = Folded(U.Abbrev);
+        K.CasedAbbrev = Folded(U.Abbrev, true);
+        for (std::size_t I = 0; I < K.Texts.size(); ++I)
+            K.Words[I] = WordsOf(K.Texts[I]);
+    }
+    Slot = std::move(Keys);
+    return *Slot;
+}
+
+std::vector<TZarnUnitHit> TZarnUnitSearch::Find(std::string_view Text,
+                                                std::optional<TZarnMeasurement> Within,
+                                                std::size_t Limit) const {
+    const std::string Lower = Folded(Text);
+    if (Lower.empty() || Limit == 0) return {};
+    const std::string Cased = Folded(Text, true);
+    const std::vector<std::string> Wanted = WordsOf(Lower);
+
+    struct Scored {
+        TZarnSearchRank Rank;
+        std::size_t Length; // of the text that fits best: a shorter one fits closer
+        TZarnUnitHit Hit;
+    };
+    std::vector<Scored> Found;
+    const auto Search = [&](TZarnMeasurement M) {
+        const std::vector<TUnitKeys>& Units = Keys(M);
+        const TZarnTableConversion& Family = FLookup.Converter().ConversionClass(M);
+        for (std::size_t Index = 0; Index < Units.size(); ++Index) {
+            const TUnitKeys& K = Units[Index];
+            std::optional<TZarnSearchRank> Rank;
+            std::size_t Length = 0;
+            // The best rank any of the unit's texts reaches, and the shortest text reaching it.
+            const auto Offer = [&](TZarnSearchRank R, const std::string& By) {
+                if (!Rank || R < *Rank || (R == *Rank && By.size() < Length)) {
+                    Rank = R;
+                    Length = By.size();
+                }
+            };
+            for (std::size_t T = 0; T < K.Texts.size(); ++T) {
+                const std::string& Candidate = K.Texts[T];
+                if (Candidate.empty()) continue;
+                const bool IsAbbrev = T == 2;
+                if (IsAbbrev ? K.CasedAbbrev == Cased : Candidate == Lower)
+                    Offer(TZarnSearchRank::srExact, Candidate);
+                else if (IsAbbrev && Candidate == Lower)
+                    Offer(TZarnSearchRank::srExactOtherCase, Candidate);
+                else if (!IsAbbrev && StartsWith(Candidate, Lower))
+                    Offer(TZarnSearchRank::srNameStart, Candidate);
+                else if (!Wanted.empty() && EachStartsAWord(Wanted, K.Words[T]))
+                    Offer(TZarnSearchRank::srWordStart, Candidate);
+                else if (Candidate.find(Lower) != std::string::npos ||
+                         (Wanted.size() > 1 && EachContained(Wanted, Candidate)))
+                    Offer(TZarnSearchRank::srContains, Candidate);
+            }
+            if (!Rank) continue;
+            const int Unit = static_cast<int>(Index);
+            Found.push_back({*Rank, Length, {M, Unit, *Rank, Family.GetHidden(Unit)}});
+        }
+    };
+    if (Within) {
+        Search(*Within);
+    } else {
+        for (int Code = 0; Code < MeasurementCount; ++Code)
+            Search(static_cast<TZarnMeasurement>(Code));
+    }
+    const auto Key = [](const Scored& S) {
+        return std::tuple(S.Rank, S.Length, S.Hit.Measurement, S.Hit.Unit);
+    };
+    const std::size_t Keep = std::min(Limit, Found.size());
+    std::partial_sort(Found.begin(), Found.begin() + static_cast<std::ptrdiff_t>(Keep), Found.end(),
+                      [&](const Scored& A, const Scored& B) { return Key(A) < Key(B); });
+    std::vector<TZarnUnitHit> Hits;
+    Hits.reserve(Keep);
+    for (std::size_t I = 0; I < Keep; ++I)
+        Hits.push_back(Found[I].Hit);
+    return Hits;
+}
+
+} // namespace zarn
