@@ -52,16 +52,6 @@ std::string_view Capped(std::string_view Text, std::size_t Limit) {
     return Text.substr(0, End);
 }
 
-// A mixed unit's text is its components' texts joined.
-template <typename Part> std::string Joined(const std::vector<int>& Components, Part&& Text) {
-    std::string Out;
-    for (int Component : Components) {
-        if (!Out.empty()) Out += " / ";
-        Out += Text(Component);
-    }
-    return Out;
-}
-
 } // namespace
 
 TZarnUnitLookup::TZarnUnitLookup(const TZarnUnitConversion& Converter) : FConverter(Converter) {}
@@ -69,27 +59,22 @@ TZarnUnitLookup::TZarnUnitLookup(const TZarnUnitConversion& Converter) : FConver
 TZarnUnitLookup::~TZarnUnitLookup() = default;
 
 const std::vector<TZarnUnitTexts>& TZarnUnitLookup::UnitTexts(TZarnMeasurement Measurement) const {
+    // The user's own units changed: every measurement's texts are read again when asked for.
+    if (FUnitsVersion != FConverter.GetUnitsVersion()) {
+        for (auto& Kept : FUnits)
+            Kept.reset();
+        FUnitsVersion = FConverter.GetUnitsVersion();
+    }
     auto& Slot = FUnits[static_cast<std::size_t>(Measurement)];
     if (Slot) return *Slot;
     const TZarnTableConversion& Family = FConverter.ConversionClass(Measurement);
-    const TZarnUnitResources& Names = Family.Resources();
-    const auto Name = [&](TZarnLanguage Language, int Unit) {
-        if (Unit < Family.NoPlainUnits()) return Names.GetName(Language, Unit);
-        return Joined(Family.Components(Unit),
-                      [&](int Part) { return Names.GetName(Language, Part); });
-    };
-    const auto Abbrev = [&](int Unit) {
-        if (Unit < Family.NoPlainUnits()) return Names.GetAbbrev(TZarnLanguage::elEnglishInt, Unit);
-        return Joined(Family.Components(Unit),
-                      [&](int Part) { return Names.GetAbbrev(TZarnLanguage::elEnglishInt, Part); });
-    };
     auto Units = std::make_unique<std::vector<TZarnUnitTexts>>();
     Units->reserve(static_cast<std::size_t>(Family.NoUnits()));
     for (int Unit = 0; Unit < Family.NoUnits(); ++Unit) {
         TZarnUnitTexts& T = Units->emplace_back();
-        T.Name = Name(TZarnLanguage::elEnglishInt, Unit);
-        T.USName = Name(TZarnLanguage::elEnglishUS, Unit);
-        T.Abbrev = Abbrev(Unit);
+        T.Name = Family.UnitName(TZarnLanguage::elEnglishInt, Unit);
+        T.USName = Family.UnitName(TZarnLanguage::elEnglishUS, Unit);
+        T.Abbrev = Family.UnitAbbrev(Unit);
         T.LowerName = LowerCaseText(T.Name);
         T.LowerUSName = LowerCaseText(T.USName);
         T.LowerAbbrev = LowerCaseText(T.Abbrev);

@@ -74,7 +74,8 @@ public:
     // is half as long, and the ranking costs time in proportion to the text's length.
     static constexpr std::size_t SuggestionTextLimit = 64;
 
-    // Converter must outlive the lookup. Names are read from it when first needed and kept.
+    // Converter must outlive the lookup. Names are read from it when first needed and kept
+    // until its units change (custom units added, edited or deleted).
     explicit TZarnUnitLookup(const TZarnUnitConversion& Converter);
     ~TZarnUnitLookup() override;
 
@@ -92,7 +93,8 @@ public:
     TZarnUnitPair FindPair(std::optional<TZarnMeasurement> Measurement, std::string_view From,
                            std::string_view To) const;
 
-    // Every unit of Measurement by index, mixed units included.
+    // Every unit of Measurement by index, mixed and custom units included. Valid until the
+    // converter's units change.
     const std::vector<TZarnUnitTexts>& UnitTexts(TZarnMeasurement Measurement) const;
     // The International English name of Measurement.
     const std::string& MeasurementName(TZarnMeasurement Measurement) const;
@@ -127,6 +129,7 @@ private:
 
     const TZarnUnitConversion& FConverter;
     mutable std::array<std::unique_ptr<std::vector<TZarnUnitTexts>>, MeasurementCount> FUnits;
+    mutable std::uint64_t FUnitsVersion = 0; // of the converter's units when FUnits were read
     // International and US names of the measurements, in lower case beside them.
     mutable std::vector<std::string> FMeasurementNames, FLowerMeasurementNames,
         FLowerUSMeasurementNames;

@@ -10,7 +10,7 @@ namespace zarn {
 
 class TZarnUnitConversion;
 
-enum class TZarnUnitDefKind { udFactor, udReciprocal, udFormula, udMixed };
+enum class TZarnUnitDefKind { udFactor, udReciprocal, udFormula, udMixed, udCustom };
 
 struct TZarnUnitReferenceEntry {
     int Unit = 0;
