@@ -59,7 +59,8 @@ Extended Evaluated(const TZarnUnitEvaluator& Evaluate, const std::string& What,
         Fail(Unreadable, "The " + What + " " + Quoted(Text) + " of " + Unit + " cannot be read" +
                              (Why.empty() ? "." : ": " + Why + "."));
     }
-    if (!std::isfinite(Value))
+    // Beyond a double, every value converted would overflow.
+    if (!std::isfinite(static_cast<double>(Value)))
         Fail(NotFinite,
              "The " + What + " " + Quoted(Text) + " of " + Unit + " is not a finite number.");
     return Value;
@@ -125,7 +126,7 @@ void LoadBuiltIn(TTexts& Texts, const TZarnTableConversion& Family) {
 
 Extended ReadPlainUnitNumber(const std::string& Text) {
     const std::string T = TrimBlanks(Text);
-    double Value = 0;
+    Extended Value = 0;
     const char* First = T.data();
     const char* Last = T.data() + T.size();
     if (First != Last && *First == '+') ++First;
@@ -220,7 +221,8 @@ TZarnCustomUnits::Check(const TZarnUnitConversion& Built,
             if (D.Factor.empty()) Fail(cpFactorUnreadable, D.Name + " has no factor.");
             const Extended Factor = Evaluated(FEvaluate, "factor", D.Name, D.Factor,
                                               cpFactorUnreadable, cpFactorNotFinite);
-            if (Factor == 0) Fail(cpFactorZero, "The factor of " + D.Name + " is zero.");
+            if (static_cast<double>(Factor) == 0)
+                Fail(cpFactorZero, "The factor of " + D.Name + " is zero.");
             if (Factor < 0)
                 Fail(cpFactorNegative,
                      "The factor " + Quoted(D.Factor) + " of " + D.Name + " is negative.");
@@ -337,7 +339,9 @@ TZarnCustomUnits::Check(const TZarnUnitConversion& Built,
             O.Row.Base = R.Row.Base;
             O.Row.Offset = R.Row.Factor * O.Row.Offset + R.Row.Offset;
             O.Row.Factor = R.Row.Factor * O.Row.Factor;
-            if (!std::isfinite(O.Row.Factor) || O.Row.Factor <= 0 || !std::isfinite(O.Row.Offset))
+            if (!std::isfinite(static_cast<double>(O.Row.Factor)) ||
+                static_cast<double>(O.Row.Factor) == 0 ||
+                !std::isfinite(static_cast<double>(O.Row.Offset)))
                 O.Failed(cpFactorNotFinite, "The factor of " + Defs[*It].Name + " against " +
                                                 Defs[static_cast<std::size_t>(O.Ref)].Name +
                                                 " is beyond the range of numbers.");

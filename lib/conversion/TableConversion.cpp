@@ -189,6 +189,19 @@ Extended TZarnTableConversion::FromStorage(int Unit, Extended V) {
 }
 
 double TZarnTableConversion::Convert(double Value, int InUnit, int OutUnit) {
+    // A custom unit converts in extended precision all the way, without storing a double on
+    // the way; a custom unit and the unit it rests on (or two on one unit) without the
+    // storage unit between them: 3 Gas Mark is 163 Celsius exactly.
+    const TZarnCustomUnitRow* In = CustomUnit(InUnit);
+    const TZarnCustomUnitRow* Out = CustomUnit(OutUnit);
+    const int InBase = In ? In->Base : InUnit;
+    const int OutBase = Out ? Out->Base : OutUnit;
+    if ((In || Out) && InBase >= 0 && InBase < NoPlainUnits() && OutBase >= 0 &&
+        OutBase < NoPlainUnits()) {
+        const Extended X = In ? In->Factor * Value + In->Offset : Extended{Value};
+        const Extended Y = InBase == OutBase ? X : FromStorage(OutBase, ToStorage(InBase, X));
+        return AdjustResult(OutUnit, ToDouble(Out ? (Y - Out->Offset) / Out->Factor : Y));
+    }
     const double Saved = GetValue();
     double Result;
     try {

@@ -52,6 +52,22 @@ std::string_view Capped(std::string_view Text, std::size_t Limit) {
     return Text.substr(0, End);
 }
 
+// "m³" as typed without superscripts, "m3"; "" for text without them.
+std::string PlainDigits(const std::string& Text) {
+    if (Text.find("\u00B2") == std::string::npos && Text.find("\u00B3") == std::string::npos)
+        return {};
+    std::string Out;
+    for (std::size_t I = 0; I < Text.size(); ++I) {
+        if (Text.compare(I, 2, "\u00B2") == 0 || Text.compare(I, 2, "\u00B3") == 0) {
+            Out += Text[I + 1] == '\xB2' ? '2' : '3';
+            ++I;
+        } else {
+            Out += Text[I];
+        }
+    }
+    return Out;
+}
+
 } // namespace
 
 TZarnUnitLookup::TZarnUnitLookup(const TZarnUnitConversion& Converter) : FConverter(Converter) {}
@@ -78,6 +94,7 @@ const std::vector<TZarnUnitTexts>& TZarnUnitLookup::UnitTexts(TZarnMeasurement M
         T.LowerName = LowerCaseText(T.Name);
         T.LowerUSName = LowerCaseText(T.USName);
         T.LowerAbbrev = LowerCaseText(T.Abbrev);
+        T.LowerPlainAbbrev = PlainDigits(T.LowerAbbrev);
     }
     Slot = std::move(Units);
     return *Slot;
@@ -167,8 +184,12 @@ std::optional<TZarnUnitMatch> TZarnUnitLookup::FindLower(TZarnMeasurement Measur
     if (auto Match = Matching(TZarnUnitMatchKind::umkAbbrev,
                               [&](const TZarnUnitTexts& U) { return U.Abbrev == Text; }))
         return Match;
-    return Matching(TZarnUnitMatchKind::umkAbbrevAnyCase,
-                    [&](const TZarnUnitTexts& U) { return U.LowerAbbrev == Lower; });
+    if (auto Match = Matching(TZarnUnitMatchKind::umkAbbrevAnyCase,
+                              [&](const TZarnUnitTexts& U) { return U.LowerAbbrev == Lower; }))
+        return Match;
+    return Matching(TZarnUnitMatchKind::umkAbbrevDigits, [&](const TZarnUnitTexts& U) {
+        return !U.LowerPlainAbbrev.empty() && U.LowerPlainAbbrev == Lower;
+    });
 }
 
 TZarnUnitPair TZarnUnitLookup::FindPair(std::optional<TZarnMeasurement> Measurement,

@@ -18,10 +18,11 @@ namespace zarn {
 
 // How a text named a unit, best first.
 enum class TZarnUnitMatchKind : std::uint8_t {
-    umkIndex,        // "#N"
-    umkName,         // the International or US name, any case
-    umkAbbrev,       // the abbreviation, exact case
-    umkAbbrevAnyCase // the abbreviation, another case
+    umkIndex,         // "#N"
+    umkName,          // the International or US name, any case
+    umkAbbrev,        // the abbreviation, exact case
+    umkAbbrevAnyCase, // the abbreviation, another case
+    umkAbbrevDigits   // the abbreviation with plain digits for superscripts ("m3" for "m³")
 };
 
 struct TZarnUnitMatch {
@@ -37,6 +38,8 @@ struct TZarnUnitTexts {
     std::string USName; // English (US); the International name where the US one is the same
     std::string Abbrev; // "" for a unit without one
     std::string LowerName, LowerUSName, LowerAbbrev;
+    // LowerAbbrev with "2" and "3" for "²" and "³"; "" where it has no superscript.
+    std::string LowerPlainAbbrev;
 };
 
 enum class TZarnLookupStatus : std::uint8_t {
@@ -85,7 +88,8 @@ public:
     TZarnMeasurementLookup FindMeasurement(std::string_view Text) const;
 
     // The unit Text names in Measurement: "#N" by index, else by name, else by abbreviation in
-    // exact case, else by abbreviation in any case; among several, the lowest index.
+    // exact case, else by abbreviation in any case, else by abbreviation typed with plain
+    // digits for its superscripts; among several, the lowest index.
     std::optional<TZarnUnitMatch> FindUnit(TZarnMeasurement Measurement,
                                            std::string_view Text) const;
 
