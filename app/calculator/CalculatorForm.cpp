@@ -1,6 +1,7 @@
 #include "calculator/CalculatorForm.h"
 
 #include "formatting/Formatter.h"
+#include "main/Hints.h"
 #include "platform/FormatRecord.h"
 
 #include <QApplication>
@@ -91,58 +92,49 @@ QIcon GlyphIcon(TGlyph Glyph) {
     return QIcon(Pix);
 }
 
-// Caption (or picture) and hint of a button; the eight buttons Inv changes have a second set.
+// Caption (or picture) of a button, and the hint of a button without keys (the keyed buttons'
+// hints come from the key table).
 struct TFace {
     QString Caption;
     TGlyph Glyph = TGlyph::gNone;
     QString Hint;
 };
 
+// The eight buttons Inv changes: their captions, and their hint while Inv is on: the hint of
+// another button's keys (Of, Part), or a text when no key does the inverse.
 struct TToggledFace {
     TButtonField Button;
-    TFace Normal;
-    TFace Inverse;
+    QString Normal;
+    QString Inverse;
+    TButtonField InverseHintOf = nullptr;
+    int InverseHintPart = 0;
+    QString InverseHint;
 };
 
+// The hint parts of the '@' key (inverse power) belong to the Power button's inverse face.
+constexpr int InversePart = 1;
+
 const std::vector<TToggledFace>& ToggledFaces() {
+    using F = TCalculatorForm;
     static const std::vector<TToggledFace> Faces = {
-        {&TCalculatorForm::SqRootBtn,
-         {QStringLiteral("\u221Ax"), TGlyph::gNone,
-          QStringLiteral("<b>Square Root</b><br>Shortcut: [R]")},
-         {QStringLiteral("x\u00B2"), TGlyph::gNone,
-          QStringLiteral("<b>Square</b><br>Shortcut: [Alt-2]")}},
-        {&TCalculatorForm::SquareBtn,
-         {QStringLiteral("x\u00B2"), TGlyph::gNone,
-          QStringLiteral("<b>Square</b><br>Shortcut: [Alt-2]")},
-         {QStringLiteral("\u221Ax"), TGlyph::gNone,
-          QStringLiteral("<b>Square Root</b><br>Shortcut: [R]")}},
-        {&TCalculatorForm::PowerBtn,
-         {QStringLiteral("x\u02B8"), TGlyph::gNone,
-          QStringLiteral("Raise to the <b>Power</b><br>Shortcut: [^]")},
-         {QStringLiteral("\u02B8\u221Ax"), TGlyph::gNone,
-          QStringLiteral("Raise to the <b>Inverse Power</b><br>Shortcut: [@]")}},
-        {&TCalculatorForm::LogBtn,
-         {QStringLiteral("log"), TGlyph::gNone,
-          QStringLiteral("<b>Logarithm</b> to<br>Base 10.<br>Shortcut: [L]")},
-         {QStringLiteral("10\u02E3"), TGlyph::gNone,
-          QStringLiteral("Raise <b>10 to the Power</b> of.")}},
-        {&TCalculatorForm::LNBtn,
-         {QStringLiteral("ln"), TGlyph::gNone,
-          QStringLiteral("<b>Natural Logarithm</b>.<br>Shortcut: [N]")},
-         {QStringLiteral("e\u02E3"), TGlyph::gNone,
-          QStringLiteral("Raise <b>e to the Power</b> of.")}},
-        {&TCalculatorForm::SinBtn,
-         {QStringLiteral("sin"), TGlyph::gNone, QStringLiteral("<b>Sine</b><br>Shortcut: [S]")},
-         {QStringLiteral("sin\u207B\u00B9"), TGlyph::gNone,
-          QStringLiteral("<b>Inverse Sine</b> or <b>arcsin</b>")}},
-        {&TCalculatorForm::CosBtn,
-         {QStringLiteral("cos"), TGlyph::gNone, QStringLiteral("<b>Cosine</b><br>Shortcut: [B]")},
-         {QStringLiteral("cos\u207B\u00B9"), TGlyph::gNone,
-          QStringLiteral("<b>Inverse Cosine</b> or <b>arccos</b>")}},
-        {&TCalculatorForm::TanBtn,
-         {QStringLiteral("tan"), TGlyph::gNone, QStringLiteral("<b>Tangent</b><br>Shortcut: [T]")},
-         {QStringLiteral("tan\u207B\u00B9"), TGlyph::gNone,
-          QStringLiteral("<b>Inverse Tangent</b> or <b>arctan</b>")}},
+        {&F::SqRootBtn, QStringLiteral("\u221Ax"), QStringLiteral("x\u00B2"), &F::SquareBtn, 0, {}},
+        {&F::SquareBtn, QStringLiteral("x\u00B2"), QStringLiteral("\u221Ax"), &F::SqRootBtn, 0, {}},
+        {&F::PowerBtn,
+         QStringLiteral("x\u02B8"),
+         QStringLiteral("\u02B8\u221Ax"),
+         &F::PowerBtn,
+         InversePart,
+         {}},
+        {&F::LogBtn, QStringLiteral("log"), QStringLiteral("10\u02E3"), nullptr, 0,
+         QStringLiteral("Raise <b>10 to the Power</b> of.")},
+        {&F::LNBtn, QStringLiteral("ln"), QStringLiteral("e\u02E3"), nullptr, 0,
+         QStringLiteral("Raise <b>e to the Power</b> of.")},
+        {&F::SinBtn, QStringLiteral("sin"), QStringLiteral("sin\u207B\u00B9"), nullptr, 0,
+         QStringLiteral("<b>Inverse Sine</b> or <b>arcsin</b>")},
+        {&F::CosBtn, QStringLiteral("cos"), QStringLiteral("cos\u207B\u00B9"), nullptr, 0,
+         QStringLiteral("<b>Inverse Cosine</b> or <b>arccos</b>")},
+        {&F::TanBtn, QStringLiteral("tan"), QStringLiteral("tan\u207B\u00B9"), nullptr, 0,
+         QStringLiteral("<b>Inverse Tangent</b> or <b>arctan</b>")},
     };
     return Faces;
 }
@@ -213,6 +205,8 @@ TCalculatorForm::TCalculatorForm(TZarnCalculator& Calculator, TZarnFormatter& Fo
     connect(DPSpin, &QSpinBox::editingFinished, this, [this] { ApplyDecimalPlaces(); });
 
     CreateButtons();
+    createKeys();
+    ShowHints(*this, FLook.ShowHints);
     AttachEngine();
 
     UpdateDPSpin();
@@ -241,31 +235,16 @@ void TCalculatorForm::CreateButtons() {
     };
     auto Digit = [](int N) { return [N](TCalculatorForm&, E& Engine) { Engine.InputDigit(N); }; };
     auto Text = [](const char* S) { return TFace{QString::fromUtf8(S), TGlyph::gNone, {}}; };
-    auto Hinted = [](const char* S, const char* Hint) {
-        return TFace{QString::fromUtf8(S), TGlyph::gNone, QString::fromUtf8(Hint)};
-    };
     auto Face = [](TButtonField Button) {
         for (const TToggledFace& F : ToggledFaces())
-            if (F.Button == Button) return F.Normal;
+            if (F.Button == Button) return TFace{F.Normal, TGlyph::gNone, {}};
         return TFace{};
     };
     using F = TCalculatorForm;
     const std::vector<TButtonDef> Defs = {
         // tools
-        {&F::CopyBtn,
-         "CopyBtn",
-         {{},
-          TGlyph::gCopy,
-          QStringLiteral("<b>Copy</b> Value as displayed<br>to ClipBoard.<br>ShortCut: [Ctrl-C] or "
-                         "[Ctrl-Ins]")},
-         [](F& Form, E&) { Form.Copy(); }},
-        {&F::PasteBtn,
-         "PasteBtn",
-         {{},
-          TGlyph::gPaste,
-          QStringLiteral(
-              "<b>Paste</b> Value<br>from Clipboard.<br>Shortcut: [Ctrl-V] or [Shift-Ins]")},
-         [](F& Form, E&) { Form.Paste(); }},
+        {&F::CopyBtn, "CopyBtn", {{}, TGlyph::gCopy, {}}, [](F& Form, E&) { Form.Copy(); }},
+        {&F::PasteBtn, "PasteBtn", {{}, TGlyph::gPaste, {}}, [](F& Form, E&) { Form.Paste(); }},
         {&F::CancelBtn,
          "CancelBtn",
          {{}, TGlyph::gCancel, QStringLiteral("<b>Cancel</b> and Do Not Transfer Result!")},
@@ -278,80 +257,54 @@ void TCalculatorForm::CreateButtons() {
         {&F::SinBtn, "SinBtn", Face(&F::SinBtn), Call(&E::DoSin)},
         {&F::CosBtn, "CosBtn", Face(&F::CosBtn), Call(&E::DoCos)},
         {&F::TanBtn, "TanBtn", Face(&F::TanBtn), Call(&E::DoTan)},
-        {&F::PercentBtn, "PercentBtn", Hinted("%", "<b>Percentage</b><br>Shortcut: [%]"),
-         Call(&E::DoPercent)},
+        {&F::PercentBtn, "PercentBtn", Text("%"), Call(&E::DoPercent)},
         {&F::RadBtn,
          "RadBtn",
-         {{},
-          TGlyph::gNone,
-          QStringLiteral("Toggle <b>Angle Type</b><br>Radians or Degrees<br>Shortcut: [M]")},
+         {{}, TGlyph::gNone, {}},
          [](F& Form, E& Engine) {
              Engine.ToggleAngleMode();
              Form.UpdateAngleMode();
          }},
-        {&F::InvBtn, "InvBtn",
-         Hinted("Inv", "Toggle <b>Inverse</b><br>Operation.<br>ShortCut: [V]"), Call(&E::DoInv)},
+        {&F::InvBtn, "InvBtn", Text("Inv"), Call(&E::DoInv)},
         {&F::PowerBtn, "PowerBtn", Face(&F::PowerBtn), Call(&E::DoPower)},
         {&F::SquareBtn, "SquareBtn", Face(&F::SquareBtn), Call(&E::DoSquare)},
         {&F::SqRootBtn, "SqRootBtn", Face(&F::SqRootBtn), Call(&E::DoSqRoot)},
-        {&F::InvertBtn, "InvertBtn",
-         Hinted("1/x", "<b>Reciprocal</b> or<br>Invert Value.<br>Shortcut: [I]"),
-         Call(&E::DoInvert)},
+        {&F::InvertBtn, "InvertBtn", Text("1/x"), Call(&E::DoInvert)},
         {&F::LogBtn, "LogBtn", Face(&F::LogBtn), Call(&E::DoLog)},
         {&F::LNBtn, "LNBtn", Face(&F::LNBtn), Call(&E::DoLN)},
         // keypad
         {&F::SevenBtn, "SevenBtn", Text("7"), Digit(7)},
         {&F::EightBtn, "EightBtn", Text("8"), Digit(8)},
         {&F::NineBtn, "NineBtn", Text("9"), Digit(9)},
-        {&F::MultiplyBtn, "MultiplyBtn",
-         Hinted("\u00D7", "<b>Multiply</b><br>Shortcut: [*] or [X]"), Call(&E::DoMultiply)},
-        {&F::AllClearBtn, "AllClearBtn", Hinted("AC", "<b>All Clear</b><br>Shortcut: [A]"),
-         Call(&E::AllClear)},
-        {&F::MemoryClearBtn, "MemoryClearBtn",
-         Hinted("MC", "<b>Clear</b> Memory.<br>Shortcut: [F6]"), Call(&E::MemoryClear)},
+        {&F::MultiplyBtn, "MultiplyBtn", Text("\u00D7"), Call(&E::DoMultiply)},
+        {&F::AllClearBtn, "AllClearBtn", Text("AC"), Call(&E::AllClear)},
+        {&F::MemoryClearBtn, "MemoryClearBtn", Text("MC"), Call(&E::MemoryClear)},
         {&F::FourBtn, "FourBtn", Text("4"), Digit(4)},
         {&F::FiveBtn, "FiveBtn", Text("5"), Digit(5)},
         {&F::SixBtn, "SixBtn", Text("6"), Digit(6)},
-        {&F::DivideBtn, "DivideBtn", Hinted("\u00F7", "<b>Divide</b><br>Shortcut: [/]"),
-         Call(&E::DoDivide)},
-        {&F::ClearBtn, "ClearBtn", Hinted("C", "<b>Clear</b><br>Shortcut: [C]<br>or [Delete]"),
-         Call(&E::ClearDisplay)},
-        {&F::MemoryAddBtn, "MemoryAddBtn", Hinted("M+", "<b>Add</b> To Memory.<br>Shortcut: [F7]"),
-         Call(&E::MemoryAdd)},
+        {&F::DivideBtn, "DivideBtn", Text("\u00F7"), Call(&E::DoDivide)},
+        {&F::ClearBtn, "ClearBtn", Text("C"), Call(&E::ClearDisplay)},
+        {&F::MemoryAddBtn, "MemoryAddBtn", Text("M+"), Call(&E::MemoryAdd)},
         {&F::OneBtn, "OneBtn", Text("1"), Digit(1)},
         {&F::TwoBtn, "TwoBtn", Text("2"), Digit(2)},
         {&F::ThreeBtn, "ThreeBtn", Text("3"), Digit(3)},
-        {&F::AddBtn, "AddBtn", Hinted("+", "<b>Add</b><br>Shortcut: [+]"), Call(&E::DoAdd)},
-        {&F::PiBtn, "PiBtn", Hinted("\u03C0", "<b>Pi</b> (Constant).<br>Shortcut: [P]"),
-         Call(&E::InputPi)},
-        {&F::MemorySubtractBtn, "MemorySubtractBtn",
-         Hinted("M\u2212", "<b>Subtract</b> From Memory.<br>Shortcut: [F8]"),
-         Call(&E::MemorySubtract)},
+        {&F::AddBtn, "AddBtn", Text("+"), Call(&E::DoAdd)},
+        {&F::PiBtn, "PiBtn", Text("\u03C0"), Call(&E::InputPi)},
+        {&F::MemorySubtractBtn, "MemorySubtractBtn", Text("M\u2212"), Call(&E::MemorySubtract)},
         {&F::ZeroBtn, "ZeroBtn", Text("0"), Digit(0)},
         {&F::PointBtn,
          "PointBtn",
          {SystemDecimalSeparator(), TGlyph::gNone, {}},
          Call(&E::InputDecimalSeparator)},
-        {&F::ChangeSignBtn, "ChangeSignBtn",
-         Hinted("\u00B1", "<b>Change Sign</b>.<br>Shortcut: [_]"), Call(&E::DoChangeSign)},
-        {&F::SubtractBtn, "SubtractBtn", Hinted("\u2212", "<b>Subtract</b><br>Shortcut: [-]"),
-         Call(&E::DoSubtract)},
-        {&F::EBtn, "EBtn", Hinted("e", "<b>Natural Constant</b>.<br>Shortcut: [Ctrl-E]"),
-         Call(&E::InputNaturalConstant)},
-        {&F::MemoryRecallBtn, "MemoryRecallBtn",
-         Hinted("MR", "<b>Recall</b> Memory.<br>Shortcut: [F9]"), Call(&E::MemoryRecall)},
+        {&F::ChangeSignBtn, "ChangeSignBtn", Text("\u00B1"), Call(&E::DoChangeSign)},
+        {&F::SubtractBtn, "SubtractBtn", Text("\u2212"), Call(&E::DoSubtract)},
+        {&F::EBtn, "EBtn", Text("e"), Call(&E::InputNaturalConstant)},
+        {&F::MemoryRecallBtn, "MemoryRecallBtn", Text("MR"), Call(&E::MemoryRecall)},
         {&F::LeftBracketBtn, "LeftBracketBtn", Text("("), Call(&E::InputLeftBracket)},
         {&F::RightBracketBtn, "RightBracketBtn", Text(")"), Call(&E::InputRightBracket)},
-        {&F::ExpBtn, "ExpBtn", Hinted("Exp", "Enter <b>Exponent</b><br>Shortcut: [E]"),
-         Call(&E::DoExp)},
-        {&F::BackSpaceBtn,
-         "BackSpaceBtn",
-         {{},
-          TGlyph::gBackSpace,
-          QStringLiteral("<b>Delete</b> last digit.<br>Shortcut: [Backspace]")},
-         Call(&E::InputBackspace)},
-        {&F::EqualsBtn, "EqualsBtn", Hinted("=", "<b>Evaluate</b><br>Shortcut: [=]<br>or [Enter]"),
-         Call(&E::DoEquals)},
+        {&F::ExpBtn, "ExpBtn", Text("Exp"), Call(&E::DoExp)},
+        {&F::BackSpaceBtn, "BackSpaceBtn", {{}, TGlyph::gBackSpace, {}}, Call(&E::InputBackspace)},
+        {&F::EqualsBtn, "EqualsBtn", Text("="), Call(&E::DoEquals)},
     };
 
     for (const TButtonDef& Def : Defs) {
@@ -472,6 +425,7 @@ void TCalculatorForm::Guarded(const std::function<void()>& Action) {
 }
 
 void TCalculatorForm::SetHint(QWidget* Widget, const QString& Hint) {
+    ::SetHint(Widget, Hint);
     Widget->setToolTip(FLook.ShowHints ? Hint : QString());
 }
 
@@ -506,10 +460,14 @@ void TCalculatorForm::UpdateToggles() {
     const bool Inverse = FEngine.IsInv();
     InvBtn->setChecked(Inverse);
     for (const TToggledFace& F : ToggledFaces()) {
-        const TFace& Face = Inverse ? F.Inverse : F.Normal;
         QToolButton* Btn = this->*F.Button;
-        SetCaption(Btn, Face.Caption);
-        SetHint(Btn, Face.Hint);
+        SetCaption(Btn, Inverse ? F.Inverse : F.Normal);
+        if (!Inverse)
+            SetHint(Btn, FKeys.HintOf(Btn));
+        else if (F.InverseHintOf)
+            SetHint(Btn, FKeys.HintOf(this->*F.InverseHintOf, F.InverseHintPart));
+        else
+            SetHint(Btn, F.InverseHint);
     }
 }
 
@@ -544,125 +502,106 @@ void TCalculatorForm::Cancel() {
 
 // ---- keyboard ------------------------------------------------------------------------------
 
-namespace {
-
-constexpr Qt::KeyboardModifiers ModifierMask =
-    Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
-
-enum class TKeyAction { kaClick, kaDecimal, kaClearDisplay };
-
-struct TKeyDownEntry {
-    int Key;
-    Qt::KeyboardModifiers Modifiers;
-    bool Keypad; // only the numeric keypad's key
-    TKeyAction Action;
-    TButtonField Button;
-};
-
-using F = TCalculatorForm;
-const TKeyDownEntry KeyDownTable[] = {
-    {Qt::Key_F10, Qt::NoModifier, false, TKeyAction::kaClick, &F::ExitBtn},
-    {Qt::Key_Period, Qt::NoModifier, true, TKeyAction::kaDecimal, nullptr},
-    {Qt::Key_Comma, Qt::NoModifier, true, TKeyAction::kaDecimal, nullptr},
-    {Qt::Key_Delete, Qt::NoModifier, false, TKeyAction::kaClearDisplay, nullptr},
-    {Qt::Key_C, Qt::ControlModifier, false, TKeyAction::kaClick, &F::CopyBtn},
-    {Qt::Key_Insert, Qt::ControlModifier, false, TKeyAction::kaClick, &F::CopyBtn},
-    {Qt::Key_E, Qt::ControlModifier, false, TKeyAction::kaClick, &F::EBtn},
-    {Qt::Key_V, Qt::ControlModifier, false, TKeyAction::kaClick, &F::PasteBtn},
-    {Qt::Key_Insert, Qt::ShiftModifier, false, TKeyAction::kaClick, &F::PasteBtn},
-    {Qt::Key_X, Qt::ControlModifier, false, TKeyAction::kaClick, &F::ExitBtn},
-    {Qt::Key_2, Qt::AltModifier, false, TKeyAction::kaClick, &F::SquareBtn},
-    {Qt::Key_F6, Qt::NoModifier, false, TKeyAction::kaClick, &F::MemoryClearBtn},
-    {Qt::Key_F7, Qt::NoModifier, false, TKeyAction::kaClick, &F::MemoryAddBtn},
-    {Qt::Key_F8, Qt::NoModifier, false, TKeyAction::kaClick, &F::MemorySubtractBtn},
-    {Qt::Key_F9, Qt::NoModifier, false, TKeyAction::kaClick, &F::MemoryRecallBtn},
-};
-
-struct TCharEntry {
-    char Ch;
-    TButtonField Button;
-};
-
-// Letters are matched upper-cased. '@' and the decimal separator are handled in KeyChar.
-const TCharEntry CharTable[] = {
-    {'=', &F::EqualsBtn},       {'%', &F::PercentBtn},  {'(', &F::LeftBracketBtn},
-    {')', &F::RightBracketBtn}, {'*', &F::MultiplyBtn}, {'X', &F::MultiplyBtn},
-    {'+', &F::AddBtn},          {'-', &F::SubtractBtn}, {'/', &F::DivideBtn},
-    {'0', &F::ZeroBtn},         {'1', &F::OneBtn},      {'2', &F::TwoBtn},
-    {'3', &F::ThreeBtn},        {'4', &F::FourBtn},     {'5', &F::FiveBtn},
-    {'6', &F::SixBtn},          {'7', &F::SevenBtn},    {'8', &F::EightBtn},
-    {'9', &F::NineBtn},         {'A', &F::AllClearBtn}, {'B', &F::CosBtn},
-    {'C', &F::ClearBtn},        {'E', &F::ExpBtn},      {'I', &F::InvertBtn},
-    {'L', &F::LogBtn},          {'M', &F::RadBtn},      {'N', &F::LNBtn},
-    {'P', &F::PiBtn},           {'R', &F::SqRootBtn},   {'S', &F::SinBtn},
-    {'T', &F::TanBtn},          {'V', &F::InvBtn},      {'^', &F::PowerBtn},
-    {'_', &F::ChangeSignBtn},
-};
-
-} // namespace
-
-bool TCalculatorForm::KeyDown(int Key, Qt::KeyboardModifiers Modifiers) {
-    const bool Keypad = Modifiers.testFlag(Qt::KeypadModifier);
-    const Qt::KeyboardModifiers Mods = Modifiers & ModifierMask;
-    for (const TKeyDownEntry& Entry : KeyDownTable) {
-        if (Entry.Key != Key || Entry.Modifiers != Mods || (Entry.Keypad && !Keypad)) continue;
-        switch (Entry.Action) {
-        case TKeyAction::kaClick:
-            (this->*Entry.Button)->click();
-            break;
-        case TKeyAction::kaDecimal:
-            Guarded([this] { FEngine.InputDecimalSeparator(); });
-            break;
-        case TKeyAction::kaClearDisplay:
-            Guarded([this] { FEngine.ClearDisplay(); });
-            break;
-        }
-        return true;
-    }
-    return false;
-}
-
-bool TCalculatorForm::KeyChar(QChar Ch) {
-    Ch = Ch.toUpper();
-    if (Ch == QLatin1Char('@')) {
-        if (!InvBtn->isChecked()) InvBtn->click();
-        PowerBtn->click();
-        return true;
-    }
-    if (QString(Ch) == SystemDecimalSeparator()) {
-        PointBtn->click();
-        return true;
-    }
-    for (const TCharEntry& Entry : CharTable)
-        if (Ch == QLatin1Char(Entry.Ch)) {
-            (this->*Entry.Button)->click();
-            return true;
-        }
-    return false;
+// Every key of the keypad: what it clicks (or does) and its part of that button's hint. A
+// button with several keys has their hint parts joined in this order.
+void TCalculatorForm::createKeys() {
+    auto Key = [](int K, Qt::KeyboardModifiers Mods = Qt::NoModifier) {
+        return KeyStroke(K, Mods);
+    };
+    auto Any = [](int K) {
+        TKeyStroke S = KeyStroke(K);
+        S.AnyModifiers = true;
+        return S;
+    };
+    auto Keypad = [](int K) {
+        TKeyStroke S = KeyStroke(K);
+        S.Keypad = true;
+        return S;
+    };
+    auto Typed = [](char Ch) { return TypedKey(QLatin1Char(Ch)); };
+    const auto Ctrl = Qt::ControlModifier;
+    const auto Shift = Qt::ShiftModifier;
+    auto Decimal = [this] { Guarded([this] { FEngine.InputDecimalSeparator(); }); };
+    TKeyTable& K = FKeys;
+    K.Add(Key(Qt::Key_F10), ExitBtn);
+    K.Add(Key(Qt::Key_X, Ctrl), ExitBtn);
+    K.Add(Any(Qt::Key_Escape), CancelBtn);
+    K.Add(Keypad(Qt::Key_Period), PointBtn, Decimal);
+    K.Add(Keypad(Qt::Key_Comma), PointBtn, Decimal);
+    K.Add(Key(Qt::Key_C, Ctrl), CopyBtn, {},
+          QStringLiteral("<b>Copy</b> Value as displayed<br>to ClipBoard.<br>ShortCut: [{key}]"));
+    K.Add(Key(Qt::Key_Insert, Ctrl), CopyBtn, {}, QStringLiteral(" or [{key}]"));
+    K.Add(Key(Qt::Key_V, Ctrl), PasteBtn, {},
+          QStringLiteral("<b>Paste</b> Value<br>from Clipboard.<br>Shortcut: [{key}]"));
+    K.Add(Key(Qt::Key_Insert, Shift), PasteBtn, {}, QStringLiteral(" or [{key}]"));
+    K.Add(Key(Qt::Key_E, Ctrl), EBtn, {},
+          QStringLiteral("<b>Natural Constant</b>.<br>Shortcut: [{key}]"));
+    K.Add(Key(Qt::Key_2, Qt::AltModifier), SquareBtn, {},
+          QStringLiteral("<b>Square</b><br>Shortcut: [{key}]"));
+    K.Add(Key(Qt::Key_F6), MemoryClearBtn, {},
+          QStringLiteral("<b>Clear</b> Memory.<br>Shortcut: [{key}]"));
+    K.Add(Key(Qt::Key_F7), MemoryAddBtn, {},
+          QStringLiteral("<b>Add</b> To Memory.<br>Shortcut: [{key}]"));
+    K.Add(Key(Qt::Key_F8), MemorySubtractBtn, {},
+          QStringLiteral("<b>Subtract</b> From Memory.<br>Shortcut: [{key}]"));
+    K.Add(Key(Qt::Key_F9), MemoryRecallBtn, {},
+          QStringLiteral("<b>Recall</b> Memory.<br>Shortcut: [{key}]"));
+    K.Add(Any(Qt::Key_Backspace), BackSpaceBtn, {},
+          QStringLiteral("<b>Delete</b> last digit.<br>Shortcut: [{key}]"));
+    // Typed characters, letters upper-cased.
+    K.Add(
+        Typed('@'), PowerBtn,
+        [this] {
+            if (!InvBtn->isChecked()) InvBtn->click();
+            PowerBtn->click();
+        },
+        QStringLiteral("Raise to the <b>Inverse Power</b><br>Shortcut: [{key}]"), InversePart);
+    K.Add(TypedKey(SystemDecimalSeparator().at(0)), PointBtn);
+    K.Add(Typed('='), EqualsBtn, {}, QStringLiteral("<b>Evaluate</b><br>Shortcut: [{key}]"));
+    K.Add(Any(Qt::Key_Return), EqualsBtn, {}, QStringLiteral("<br>or [{key}]"));
+    K.Add(Any(Qt::Key_Enter), EqualsBtn);
+    K.Add(Typed('%'), PercentBtn, {}, QStringLiteral("<b>Percentage</b><br>Shortcut: [{key}]"));
+    K.Add(Typed('('), LeftBracketBtn);
+    K.Add(Typed(')'), RightBracketBtn);
+    K.Add(Typed('*'), MultiplyBtn, {}, QStringLiteral("<b>Multiply</b><br>Shortcut: [{key}]"));
+    K.Add(Typed('X'), MultiplyBtn, {}, QStringLiteral(" or [{key}]"));
+    K.Add(Typed('+'), AddBtn, {}, QStringLiteral("<b>Add</b><br>Shortcut: [{key}]"));
+    K.Add(Typed('-'), SubtractBtn, {}, QStringLiteral("<b>Subtract</b><br>Shortcut: [{key}]"));
+    K.Add(Typed('/'), DivideBtn, {}, QStringLiteral("<b>Divide</b><br>Shortcut: [{key}]"));
+    QToolButton* const Digits[] = {ZeroBtn, OneBtn, TwoBtn,   ThreeBtn, FourBtn,
+                                   FiveBtn, SixBtn, SevenBtn, EightBtn, NineBtn};
+    for (int D = 0; D < 10; ++D)
+        K.Add(Typed(static_cast<char>('0' + D)), Digits[D]);
+    K.Add(Typed('A'), AllClearBtn, {}, QStringLiteral("<b>All Clear</b><br>Shortcut: [{key}]"));
+    K.Add(Typed('B'), CosBtn, {}, QStringLiteral("<b>Cosine</b><br>Shortcut: [{key}]"));
+    K.Add(Typed('C'), ClearBtn, {}, QStringLiteral("<b>Clear</b><br>Shortcut: [{key}]"));
+    K.Add(
+        Key(Qt::Key_Delete), ClearBtn, [this] { Guarded([this] { FEngine.ClearDisplay(); }); },
+        QStringLiteral("<br>or [{key}]"));
+    K.Add(Typed('E'), ExpBtn, {}, QStringLiteral("Enter <b>Exponent</b><br>Shortcut: [{key}]"));
+    K.Add(Typed('I'), InvertBtn, {},
+          QStringLiteral("<b>Reciprocal</b> or<br>Invert Value.<br>Shortcut: [{key}]"));
+    K.Add(Typed('L'), LogBtn, {},
+          QStringLiteral("<b>Logarithm</b> to<br>Base 10.<br>Shortcut: [{key}]"));
+    K.Add(Typed('M'), RadBtn, {},
+          QStringLiteral("Toggle <b>Angle Type</b><br>Radians or Degrees<br>Shortcut: [{key}]"));
+    K.Add(Typed('N'), LNBtn, {}, QStringLiteral("<b>Natural Logarithm</b>.<br>Shortcut: [{key}]"));
+    K.Add(Typed('P'), PiBtn, {}, QStringLiteral("<b>Pi</b> (Constant).<br>Shortcut: [{key}]"));
+    K.Add(Typed('R'), SqRootBtn, {}, QStringLiteral("<b>Square Root</b><br>Shortcut: [{key}]"));
+    K.Add(Typed('S'), SinBtn, {}, QStringLiteral("<b>Sine</b><br>Shortcut: [{key}]"));
+    K.Add(Typed('T'), TanBtn, {}, QStringLiteral("<b>Tangent</b><br>Shortcut: [{key}]"));
+    K.Add(Typed('V'), InvBtn, {},
+          QStringLiteral("Toggle <b>Inverse</b><br>Operation.<br>ShortCut: [{key}]"));
+    K.Add(Typed('^'), PowerBtn, {},
+          QStringLiteral("Raise to the <b>Power</b><br>Shortcut: [{key}]"));
+    K.Add(Typed('_'), ChangeSignBtn, {},
+          QStringLiteral("<b>Change Sign</b>.<br>Shortcut: [{key}]"));
+    K.SetHints();
 }
 
 void TCalculatorForm::keyPressEvent(QKeyEvent* Event) {
-    if (KeyDown(Event->key(), Event->modifiers())) {
-        Event->accept();
-        return;
-    }
-    QToolButton* Special = nullptr;
-    switch (Event->key()) {
-    case Qt::Key_Backspace:
-        Special = BackSpaceBtn;
-        break;
-    case Qt::Key_Escape:
-        Special = CancelBtn;
-        break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        Special = EqualsBtn;
-        break;
-    default:
-        break;
-    }
-    if (Special) {
-        Special->click();
+    if (const TKeyCommand* Command = FKeys.Find(Event->key(), Event->modifiers())) {
+        FKeys.Run(*Command);
         Event->accept();
         return;
     }
@@ -670,9 +609,12 @@ void TCalculatorForm::keyPressEvent(QKeyEvent* Event) {
     const Qt::KeyboardModifiers Mods = Event->modifiers();
     const bool Command = Mods.testFlag(Qt::ControlModifier) != Mods.testFlag(Qt::AltModifier);
     const QString Text = Event->text();
-    if (!Command && Text.size() == 1 && KeyChar(Text.at(0))) {
-        Event->accept();
-        return;
+    if (!Command && Text.size() == 1) {
+        if (const TKeyCommand* Typed = FKeys.FindTyped(Text.at(0))) {
+            FKeys.Run(*Typed);
+            Event->accept();
+            return;
+        }
     }
     QWidget::keyPressEvent(Event);
 }
@@ -681,7 +623,7 @@ bool TCalculatorForm::eventFilter(QObject* Watched, QEvent* Event) {
     if (FHooked && Event->type() == QEvent::KeyPress) {
         const auto* Key = static_cast<QKeyEvent*>(Event);
         if (Key->key() == Qt::Key_Return || Key->key() == Qt::Key_Enter) {
-            EqualsBtn->click();
+            FKeys.Handle(Key->key(), Key->modifiers()); // Enter evaluates (the key table)
             return true;
         }
     }

@@ -3,6 +3,7 @@
 // shows the engine's display and memory, drives the engine key by key and hands the value
 // back to the window that opened it.
 #include "calculator/Calculator.h"
+#include "main/KeyTable.h"
 
 #include <QDialog>
 #include <QString>
@@ -93,6 +94,8 @@ public:
     void UpdateToggles();
     // True while the window listens to the engine (from creation until it closes).
     bool Attached() const { return FAttached; }
+    // The keys: key presses and typed characters, each clicking (or standing for) a button.
+    const TKeyTable& Keys() const { return FKeys; }
 
     void done(int Result) override;
 
@@ -108,6 +111,7 @@ private:
     };
 
     void CreateButtons();
+    void createKeys();
     void RedrawCalc();
     void AttachEngine();
     void DetachEngine();
@@ -125,8 +129,6 @@ private:
     void Paste();
     void Exit();
     void Cancel();
-    bool KeyDown(int Key, Qt::KeyboardModifiers Modifiers);
-    bool KeyChar(QChar Ch);
 
     zarn::TZarnCalculator& FCalculator;
     zarn::TZarnCalcEngine& FEngine;
@@ -134,6 +136,8 @@ private:
     TCalculatorLook FLook;
     int FKeyWidth = 30;
     std::vector<QToolButton*> FButtons;
+    TKeyTable FKeys{TKeyFocus::kfNone,
+                    Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier};
     TSaved FSaved;
     bool FAttached = false;
     bool FHooked = false;

@@ -2,6 +2,7 @@
 
 #include "help/Help.h"
 #include "main/GeneralDM.h"
+#include "main/Hints.h"
 
 #include "platform/FormatRecord.h"
 
@@ -45,6 +46,7 @@ TCommentForm::TCommentForm(TGeneralDM& DM, const TPaperComments& Comments, QWidg
     setObjectName(QStringLiteral("CommentForm"));
     setWindowTitle(QStringLiteral("Add Comment"));
     createWidgets();
+    createKeys();
     createConnections();
     TitleCB->setChecked(Comments.UseTitle);
     Title->setText(Comments.Title);
@@ -57,20 +59,19 @@ TCommentForm::TCommentForm(TGeneralDM& DM, const TPaperComments& Comments, QWidg
 }
 
 void TCommentForm::createWidgets() {
-    auto Hint = [](QWidget* W, const QString& Text) { W->setProperty("zarnHint", Text); };
     TitleCB = new QCheckBox(QStringLiteral("Include Title or Comment?"), this);
-    Hint(TitleCB, QStringLiteral("Include Title or Comment in the Log."));
+    SetHint(TitleCB, QStringLiteral("Include Title or Comment in the Log."));
     Title = new QLineEdit(this);
     Title->setAccessibleName(QStringLiteral("Title"));
-    Hint(Title, QStringLiteral("Add a Title or a Comment to the Line.<br>"
-                               "Can be left blank to add a blank line."));
+    SetHint(Title, QStringLiteral("Add a Title or a Comment to the Line.<br>"
+                                  "Can be left blank to add a blank line."));
     AuthorCB = new QCheckBox(QStringLiteral("Include Author?"), this);
-    Hint(AuthorCB, QStringLiteral("Include Author in the Comment being posted to the Log."));
+    SetHint(AuthorCB, QStringLiteral("Include Author in the Comment being posted to the Log."));
     Author = new QLineEdit(this);
     Author->setAccessibleName(QStringLiteral("Author"));
-    Hint(Author, QStringLiteral("The Current Author (can be edited)."));
+    SetHint(Author, QStringLiteral("The Current Author (can be edited)."));
     TimeStampRG = new QGroupBox(QStringLiteral("Time Stamp"), this);
-    Hint(TimeStampRG, QStringLiteral("Type of Time Stamp, if any, to include in the Log."));
+    SetHint(TimeStampRG, QStringLiteral("Type of Time Stamp, if any, to include in the Log."));
     TimeStampGroup = new QButtonGroup(this);
     auto* RGLayout = new QVBoxLayout(TimeStampRG);
     int Id = 0;
@@ -82,19 +83,14 @@ void TCommentForm::createWidgets() {
         RGLayout->addWidget(Radio);
     }
     DividerCB = new QCheckBox(QStringLiteral("Include Divider?"), this);
-    Hint(DividerCB, QStringLiteral("When Checked a Divider Line is included."));
+    SetHint(DividerCB, QStringLiteral("When Checked a Divider Line is included."));
 
     ClearBtn = new QPushButton(QStringLiteral("Clear"), this);
-    Hint(ClearBtn, QStringLiteral("<b>Clears</b> all the fields.<br>ShortCut: [Alt-L]"));
     CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
-    Hint(CancelBtn,
-         QStringLiteral("<b>Cancel</b> - no changes<br>applied - and exit.<br>ShortCut: [Esc]"));
     ExitBtn = new QPushButton(QStringLiteral("Done"), this);
     ExitBtn->setDefault(true);
-    Hint(ExitBtn,
-         QStringLiteral("<b>Compute</b> expression<br>and transfer value.<br>ShortCut: [Enter]"));
     HelpBtn = new QPushButton(QStringLiteral("Help"), this);
-    Hint(HelpBtn, QStringLiteral("Open <b>Help.</b>"));
+    SetHint(HelpBtn, QStringLiteral("Open <b>Help.</b>"));
 
     // Fields 6 pixels from the left; gaps 2, 6, 6, 12, 6 and 12 below the last control.
     auto* Body = new QVBoxLayout;
@@ -125,6 +121,24 @@ void TCommentForm::createWidgets() {
     AuthorCB->setMinimumHeight(FieldHeight);
     DividerCB->setMinimumHeight(FieldHeight);
     setMinimumWidth(420);
+}
+
+// The dialog sees these keys before its controls (eventFilter); the buttons' hints name them.
+void TCommentForm::createKeys() {
+    FKeys.Add(
+        KeyStroke(Qt::Key_Return), ExitBtn, [this] { accept(); },
+        QStringLiteral("<b>Add</b> the comment to the log<br>and exit.<br>"
+                       "ShortCut: [{key}]"));
+    FKeys.Add(KeyStroke(Qt::Key_Enter), ExitBtn, [this] { accept(); });
+    FKeys.Add(
+        KeyStroke(Qt::Key_Escape), CancelBtn, [this] { reject(); },
+        QStringLiteral("<b>Cancel</b> - no changes<br>applied - and exit.<br>"
+                       "ShortCut: [{key}]"));
+    FKeys.Add(
+        KeyStroke(Qt::Key_L, Qt::AltModifier), ClearBtn, [this] { ClearFields(); },
+        QStringLiteral("<b>Clears</b> all the fields.<br>ShortCut: [{key}]"));
+    FKeys.Add(KeyStroke(Qt::Key_F1), nullptr, [this] { ShowHelpTopic(this, HelpTopic); });
+    FKeys.SetHints();
 }
 
 void TCommentForm::createConnections() {
@@ -171,24 +185,8 @@ TPaperComments TCommentForm::Comments() const {
 // Enter anywhere runs Done, before the control sees it; Alt+L runs Clear.
 bool TCommentForm::eventFilter(QObject* Watched, QEvent* Event) {
     if (Event->type() == QEvent::KeyPress) {
-        auto* Key = static_cast<QKeyEvent*>(Event);
-        const auto Mods =
-            Key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-        if ((Key->key() == Qt::Key_Return || Key->key() == Qt::Key_Enter) &&
-            Mods == Qt::NoModifier) {
-            ExitBtn->setFocus();
-            accept();
-            return true;
-        }
-        if (Key->key() == Qt::Key_L && Mods == Qt::AltModifier) {
-            ClearBtn->setFocus();
-            ClearFields();
-            return true;
-        }
-        if (Key->key() == Qt::Key_F1 && Mods == Qt::NoModifier) {
-            ShowHelpTopic(this, HelpTopic);
-            return true;
-        }
+        const auto* Key = static_cast<QKeyEvent*>(Event);
+        if (FKeys.Handle(Key->key(), Key->modifiers())) return true;
     }
     return QDialog::eventFilter(Watched, Event);
 }

@@ -2,6 +2,8 @@
 // The comment dialog of the conversion log: a title, an author, a time stamp and a divider,
 // any of which go into the log as separate lines.
 #include "foundation/DateTexts.h"
+#include "help/HelpTopics.h"
+#include "main/KeyTable.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -33,7 +35,7 @@ QStringList CommentLines(const TPaperComments& Comments, zarn::TZarnDateTime Now
 class TCommentForm : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int HelpTopic = 100240;
+    static constexpr int HelpTopic = Topics::Comments;
 
     TCommentForm(TGeneralDM& DM, const TPaperComments& Comments, QWidget* Parent = nullptr);
 
@@ -53,16 +55,20 @@ public:
     QPushButton* ExitBtn = nullptr;
     QPushButton* HelpBtn = nullptr;
 
+    const TKeyTable& Keys() const { return FKeys; }
+
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     void createWidgets();
+    void createKeys();
     void createConnections();
     void ApplyPreferences();
     void UpdateEnabled();
 
     TGeneralDM& FDM;
+    TKeyTable FKeys{TKeyFocus::kfTarget};
 };
 
 // Runs the dialog over Parent; true (and Comments updated) when it closed with Done or Enter.

@@ -5,24 +5,17 @@
 #include "conversions/LogPanel.h"
 #include "help/Help.h"
 #include "main/GeneralDM.h"
+#include "main/Hints.h"
 
 #include "controls/StateColors.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QClipboard>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QScrollBar>
 #include <QSpinBox>
-#include <QStandardItemModel>
-#include <QStyle>
-#include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -67,11 +60,12 @@ TConversionsForm::TConversionsForm(TGeneralDM& DM, QWidget* Parent) : QWidget(Pa
     createActions();
     createMenus();
     createWidgets();
+    createKeys();
     createConnections();
     FFieldColors = new TZarnStateColors(&FDM.DefUICtrl, this);
     for (QWidget* Field :
          std::initializer_list<QWidget*>{Ui.FromValue, Ui.ToValue, Ui.DecimalPlacesSE, Ui.Scale1,
-                                         Ui.Scale2, Ui.FromSearch, Ui.ToSearch})
+                                         Ui.Scale2, From().Search, To().Search})
         FFieldColors->Add(Field);
 
     PopupCalculatorHook = [this](QWidget* Parent, double& Value, int Left, int Top) {
@@ -82,9 +76,6 @@ TConversionsForm::TConversionsForm(TGeneralDM& DM, QWidget* Parent) : QWidget(Pa
 
     EditHiddenHook = [this](QWidget* Parent, zarn::TZarnMeasurement Measurement) {
         EditHiddenUnits(FDM, Measurement, Parent);
-    };
-    LogKeyHook = [this](int Key, Qt::KeyboardModifiers Mods) {
-        return Ui.LogPanel->HandleKey(Key, Mods);
     };
 
     FFromValue = 1.0;
@@ -124,16 +115,6 @@ void TConversionsForm::createMenus() {
     Ui.CopyPM = new QMenu(this);
     Ui.CopyPM->setObjectName(QStringLiteral("CopyPM"));
     Ui.CopyPM->addActions({FCopyNamesAct, FCopyAbbrevAct});
-    for (bool FromSide : {true, false}) {
-        auto* Menu = new QMenu(this);
-        Menu->setObjectName(FromSide ? QStringLiteral("FromPM") : QStringLiteral("ToPM"));
-        Menu->addAction(QStringLiteral("Go To SI Unit"), this,
-                        [this, FromSide] { GoToSI(FromSide); });
-        Menu->addAction(QStringLiteral("Hide Selected Unit"), this,
-                        [this, FromSide] { HideSelectedUnit(FromSide); });
-        Menu->addAction(QStringLiteral("Help on these Units"), this, [this] { ShowUnitHelp(); });
-        (FromSide ? Ui.FromPM : Ui.ToPM) = Menu;
-    }
 }
 
 void TConversionsForm::createWidgets() {
@@ -214,12 +195,20 @@ void TConversionsForm::createWidgets() {
     HeaderGrid->setColumnStretch(0, 3);
     HeaderGrid->setColumnStretch(3, 3);
 
-    // Main panel: the two grids side by side, the log below.
+    // Main panel: the two grids side by side on one model, the log below.
+    // Made in this order, so that Tab visits the From side, its unit help, then the To side.
+    FUnits = new TUnitsModel(this);
+    FFrom = new TUnitGrid(TGridSide::gsFrom, *FUnits, this);
+    Ui.UnitHelpBtn = MakeButton(FFrom, QStringLiteral("Unit Help"), QStringLiteral("?"));
+    FFrom->AddHeaderButton(Ui.UnitHelpBtn);
+    FTo = new TUnitGrid(TGridSide::gsTo, *FUnits, this);
+    Ui.BoldLabels.push_back(FFrom->Title);
+    Ui.BoldLabels.push_back(FTo->Title);
     auto* Grids = new QHBoxLayout;
     Grids->setContentsMargins(6, 2, 6, 6);
     Grids->setSpacing(12);
-    Grids->addWidget(createGridPanel(true), 1);
-    Grids->addWidget(createGridPanel(false), 1);
+    Grids->addWidget(FFrom, 1);
+    Grids->addWidget(FTo, 1);
     Ui.LogHost = new QWidget(this);
     Ui.LogHost->setObjectName(QStringLiteral("LogHost"));
     Ui.LogHost->setAccessibleName(QStringLiteral("Conversion Log"));
@@ -237,108 +226,78 @@ void TConversionsForm::createWidgets() {
     Layout->addLayout(Grids, 1);
     Layout->addWidget(Ui.LogHost);
 
-    SetHint(Ui.ClearBtn, QStringLiteral("<b>Clears</b> all fields.<br>ShortCut: [Alt-L]"));
-    SetHint(Ui.CopyBtn, QStringLiteral("Copies the current conversion<br>ShortCut: [Ctrl-C]<br>"
-                                       "Shortcut: [Alt-C] show the Drop Down Menu."));
-    SetHint(Ui.HelpBtn, QStringLiteral("Open <b>Help.</b><br>ShortCut: [F1]"));
-    SetHint(Ui.ToggleHideBtn,
-            QStringLiteral("Toggle whether Hidden units are visible.<br>ShortCut: [Alt-H]"));
-    SetHint(Ui.EditHideBtn, QStringLiteral("Brings up Hide Unit Dialog.<br>ShortCut: [Alt-E]"));
-    SetHint(Ui.ShowAbbrevBtn,
-            QStringLiteral("Toggle showing of <b>Abbreviations</b>.<br>ShortCut: [Alt-T]"));
+    // The hints of the buttons with keys come from the key table (createKeys).
     SetHint(Ui.FromValue, QStringLiteral("Value to convert from.<br>May contain Expressions "
                                          "though normally not with Mixed Units."));
-    SetHint(Ui.CalcBtn, QStringLiteral("Popup Calculator.<br>ShortCut: [Ctrl-F2]"));
     SetHint(Ui.ToValue, QStringLiteral("Resultant Value."));
     SetHint(Ui.DecimalPlacesSE, QStringLiteral("Decimal Places to be shown."));
-    SetHint(Ui.SwapBtn, QStringLiteral("Swap Units and/or Values.<br>ShortCut: [Ctrl-F3]<br>"
-                                       "ShortCut: [Shift-F3]   shows the Drop Down Menu."));
     SetHint(Ui.Scale1, QStringLiteral("Scale Conversion From"));
     SetHint(Ui.Scale2, QStringLiteral("Scale Conversion To"));
-    SetHint(Ui.ResetScaleBtn, QStringLiteral("Reset Scale to 1:1<br>ShortCut: [Ctrl-F4]"));
 }
 
-QWidget* TConversionsForm::createGridPanel(bool FromSide) {
-    const QString Prefix = FromSide ? QStringLiteral("From") : QStringLiteral("To");
-    TSide& S = Side(FromSide);
-    auto* Panel = new QWidget(this);
-    auto* Title = MakeLabel(Panel, Prefix + QStringLiteral(":"));
-    Title->setAccessibleName(Prefix + QStringLiteral(" Measurement"));
-    Ui.BoldLabels.push_back(Title);
-    auto* SIBtn = MakeButton(Panel, Prefix + QStringLiteral(" SI Unit"), QStringLiteral("SI"));
-    auto* HideBtn =
-        MakeButton(Panel, Prefix + QStringLiteral(" Hide Unit"), QStringLiteral("Hide"));
-    S.Search = new QLineEdit(Panel);
-    S.Search->setObjectName(Prefix + QStringLiteral("Search"));
-    S.Search->setAccessibleName(Prefix + QStringLiteral(" Search"));
-    S.Search->setPlaceholderText(QStringLiteral("Search"));
-    auto* FindBtn =
-        MakeButton(Panel, Prefix + QStringLiteral(" Find Next"), QStringLiteral("Find"));
-
-    S.Model = FromSide ? new TUnitsModel(0, 3, this) : FFrom.Model; // the From side comes first
-    S.Grid = new QTableView(Panel);
-    S.Grid->setObjectName(Prefix + QStringLiteral("Grid"));
-    S.Grid->setAccessibleName(Prefix + QStringLiteral(" Units"));
-    // Headers hidden before the model arrives: visible ones would be measured for nothing.
-    S.Grid->horizontalHeader()->hide();
-    S.Grid->verticalHeader()->hide();
-    S.Grid->setModel(S.Model);
-    S.Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    S.Grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    S.Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    S.Grid->setColumnHidden(2, true); // the unit index, never seen
-    S.Grid->setTabKeyNavigation(false);
-    S.Grid->setWordWrap(false);
-    S.Grid->setContextMenuPolicy(Qt::CustomContextMenu);
-    S.Grid->installEventFilter(this);
-
-    auto* Buttons = new QHBoxLayout;
-    Buttons->setSpacing(2);
-    Buttons->addWidget(SIBtn);
-    Buttons->addWidget(HideBtn);
-    Buttons->addWidget(S.Search, 1);
-    Buttons->addWidget(FindBtn);
-    if (FromSide) {
-        Ui.UnitHelpBtn = MakeButton(Panel, QStringLiteral("Unit Help"), QStringLiteral("?"));
-        Buttons->addSpacing(6);
-        Buttons->addWidget(Ui.UnitHelpBtn);
-        SetHint(Ui.UnitHelpBtn,
-                QStringLiteral("Show Unit Help for this Measurement.<br>ShortCut: [Ctrl-F1]"));
-    }
-    auto* Layout = new QVBoxLayout(Panel);
-    Layout->setContentsMargins(0, 0, 0, 0);
-    Layout->setSpacing(2);
-    Layout->addWidget(Title);
-    Layout->addLayout(Buttons);
-    Layout->addWidget(S.Grid, 1);
-
-    const QString Key = FromSide ? QStringLiteral("[Ctrl-F5]") : QStringLiteral("[Ctrl-F6]");
-    SetHint(SIBtn, QStringLiteral("Go to the primary <b>SI</b> unit.<br>ShortCut: ") + Key);
-    SetHint(HideBtn, QStringLiteral("Hide unit that is selected below.<br>ShortCut: ") +
-                         (FromSide ? QStringLiteral("[Ctrl-F7]") : QStringLiteral("[Ctrl-F8]")));
-    SetHint(S.Search, QStringLiteral("Search for this Text in the Grid Below"));
-    SetHint(FindBtn, QStringLiteral("Find the Next Entry that contains the Search Text.<br>"
-                                    "ShortCut: ") +
-                         (FromSide ? QStringLiteral("[Ctrl-F9]") : QStringLiteral("[Ctrl-F10]")));
-    SetHint(S.Grid, FromSide ? QStringLiteral("Unit of Measurement to Convert from.")
-                             : QStringLiteral("Unit of Measurement to Convert to."));
-
-    if (FromSide) {
-        Ui.FromLbl = Title;
-        Ui.FromSIBtn = SIBtn;
-        Ui.FromHideBtn = HideBtn;
-        Ui.FromSearch = S.Search;
-        Ui.FromSearchBtn = FindBtn;
-        Ui.FromGrid = S.Grid;
-    } else {
-        Ui.ToLbl = Title;
-        Ui.ToSIBtn = SIBtn;
-        Ui.ToHideBtn = HideBtn;
-        Ui.ToSearch = S.Search;
-        Ui.ToSearchBtn = FindBtn;
-        Ui.ToGrid = S.Grid;
-    }
-    return Panel;
+// The window's keys, seen through the main window while this window shows; each gives its
+// control the focus and runs it. The log's keys follow (TLogPanel). A control with several
+// keys has their hint parts joined in this order.
+void TConversionsForm::createKeys() {
+    const auto Ctrl = Qt::ControlModifier;
+    const auto Alt = Qt::AltModifier;
+    FKeys.Add(
+        KeyStroke(Qt::Key_E, Alt), Ui.EditHideBtn, [this] { EditHide(); },
+        QStringLiteral("Brings up Hide Unit Dialog.<br>ShortCut: [{key}]"));
+    FKeys.Add(
+        KeyStroke(Qt::Key_H, Alt), Ui.ToggleHideBtn, [this] { ToggleHidden(); },
+        QStringLiteral("Toggle whether Hidden units are visible.<br>ShortCut: [{key}]"));
+    FKeys.Add(
+        KeyStroke(Qt::Key_L, Alt), Ui.ClearBtn, [this] { Clear(); },
+        QStringLiteral("<b>Clears</b> all fields.<br>ShortCut: [{key}]"));
+    FKeys.Add(
+        KeyStroke(Qt::Key_T, Alt), Ui.ShowAbbrevBtn, [this] { ToggleAbbrev(); },
+        QStringLiteral("Toggle showing of <b>Abbreviations</b>.<br>ShortCut: [{key}]"));
+    FKeys.Add(
+        KeyStroke(Qt::Key_C, Ctrl), Ui.CopyBtn, [this] { CopyConversion(false); },
+        QStringLiteral("Copies the current conversion<br>ShortCut: [{key}]"));
+    FKeys.Add(
+        KeyStroke(Qt::Key_C, Alt), Ui.CopyBtn, [this] { Ui.CopyBtn->showMenu(); },
+        QStringLiteral("<br>Shortcut: [{key}] show the Drop Down Menu."));
+    FKeys.Add(
+        KeyStroke(Qt::Key_F1, Ctrl), Ui.UnitHelpBtn, [this] { ShowUnitHelp(); },
+        QStringLiteral("Show Unit Help for this Measurement.<br>ShortCut: [{key}]"));
+    FKeys.Add(
+        KeyStroke(Qt::Key_F2, Ctrl), Ui.CalcBtn, [this] { PopupCalc(); },
+        QStringLiteral("Popup Calculator.<br>ShortCut: [{key}]"));
+    FKeys.Add(
+        KeyStroke(Qt::Key_F3, Ctrl), Ui.SwapBtn, [this] { SwapUnitsAndValues(); },
+        QStringLiteral("Swap Units and/or Values.<br>ShortCut: [{key}]"));
+    FKeys.Add(
+        KeyStroke(Qt::Key_F3, Qt::ShiftModifier), Ui.SwapBtn, [this] { Ui.SwapBtn->showMenu(); },
+        QStringLiteral("<br>ShortCut: [{key}]   shows the Drop Down Menu."));
+    FKeys.Add(
+        KeyStroke(Qt::Key_F4, Ctrl), Ui.ResetScaleBtn, [this] { ResetScale(); },
+        QStringLiteral("Reset Scale to 1:1<br>ShortCut: [{key}]"));
+    FKeys.Add(
+        KeyStroke(Qt::Key_F5, Ctrl), From().SIBtn, [this] { From().GoToSI(); },
+        QStringLiteral("Go to the primary <b>SI</b> unit.<br>ShortCut: [{key}]"));
+    FKeys.Add(
+        KeyStroke(Qt::Key_F6, Ctrl), To().SIBtn, [this] { To().GoToSI(); },
+        QStringLiteral("Go to the primary <b>SI</b> unit.<br>ShortCut: [{key}]"));
+    FKeys.Add(
+        KeyStroke(Qt::Key_F7, Ctrl), From().HideBtn, [this] { HideSelectedUnit(From()); },
+        QStringLiteral("Hide unit that is selected below.<br>ShortCut: [{key}]"));
+    FKeys.Add(
+        KeyStroke(Qt::Key_F8, Ctrl), To().HideBtn, [this] { HideSelectedUnit(To()); },
+        QStringLiteral("Hide unit that is selected below.<br>ShortCut: [{key}]"));
+    FKeys.Add(
+        KeyStroke(Qt::Key_F9, Ctrl), From().FindBtn, [this] { From().FindNext(); },
+        QStringLiteral("Find the Next Entry that contains the Search Text.<br>"
+                       "ShortCut: [{key}]"));
+    FKeys.Add(
+        KeyStroke(Qt::Key_F10, Ctrl), To().FindBtn, [this] { To().FindNext(); },
+        QStringLiteral("Find the Next Entry that contains the Search Text.<br>"
+                       "ShortCut: [{key}]"));
+    FKeys.Add(
+        KeyStroke(Qt::Key_F1), Ui.HelpBtn, [this] { ShowHelp(); },
+        QStringLiteral("Open <b>Help.</b><br>ShortCut: [{key}]"));
+    FKeys.SetHints();
 }
 
 void TConversionsForm::createConnections() {
@@ -366,27 +325,23 @@ void TConversionsForm::createConnections() {
     connect(Ui.DecimalPlacesSE, &QSpinBox::valueChanged, this, [this] { ApplyDecimals(); });
     for (QSpinBox* Scale : {Ui.Scale1, Ui.Scale2})
         connect(Scale, &QSpinBox::valueChanged, this, [this] { DoConvert(); });
-    for (bool FromSide : {true, false}) {
-        TSide& S = Side(FromSide);
-        connect(S.Grid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-                [this, FromSide] { SelectionChanged(FromSide); });
-        connect(S.Grid, &QWidget::customContextMenuRequested, this, [this, FromSide](QPoint P) {
-            QMenu* Menu = FromSide ? Ui.FromPM : Ui.ToPM;
-            Menu->popup(Side(FromSide).Grid->viewport()->mapToGlobal(P));
-        });
-        connect(FromSide ? Ui.FromSIBtn : Ui.ToSIBtn, &QToolButton::clicked, this,
-                [this, FromSide] { GoToSI(FromSide); });
-        connect(FromSide ? Ui.FromHideBtn : Ui.ToHideBtn, &QToolButton::clicked, this,
-                [this, FromSide] { HideSelectedUnit(FromSide); });
-        connect(FromSide ? Ui.FromSearchBtn : Ui.ToSearchBtn, &QToolButton::clicked, this,
-                [this, FromSide] { FindNext(FromSide); });
-        // Typed changes only: the window empties the fields itself when it loads units.
-        connect(S.Search, &QLineEdit::textEdited, this, [this, FromSide] {
-            if (Side(FromSide).Search->hasFocus()) FindNext(FromSide);
-        });
-        connect(S.Search, &QLineEdit::returnPressed, this, [this, FromSide] {
-            FindNext(FromSide);
-            Side(FromSide).Grid->setFocus();
-        });
+    // What the grids report: a new From unit redisplays the From value; both convert.
+    connect(FFrom, &TUnitGrid::UnitChosen, this, [this] {
+        UpdateFromValue();
+        DoConvert();
+    });
+    connect(FTo, &TUnitGrid::UnitChosen, this, [this] { DoConvert(); });
+    connect(FFrom, &TUnitGrid::Found, this, [this] {
+        UpdateFromValue();
+        DoConvert();
+    });
+    connect(FTo, &TUnitGrid::Found, this, [this] {
+        ShowToValue();
+        DoConvert();
+    });
+    for (TUnitGrid* Grid : {FFrom, FTo}) {
+        connect(Grid, &TUnitGrid::HideRequested, this, [this, Grid] { HideSelectedUnit(*Grid); });
+        connect(Grid, &TUnitGrid::UnitHelpRequested, this, [this] { ShowUnitHelp(); });
     }
+    connect(FFrom, &TUnitGrid::Resized, this, [this] { UpdateLayout(); });
 }

@@ -2,6 +2,7 @@
 
 #include "help/Help.h"
 #include "main/GeneralDM.h"
+#include "main/Hints.h"
 #include "main/MessageDialog.h"
 
 #include <QApplication>
@@ -26,30 +27,27 @@ THiddenForm::THiddenForm(TGeneralDM& DM, TZarnMeasurement Measurement, QWidget* 
     setWindowTitle(QStringLiteral("Hidden Units for ") +
                    QStr(DM.Converter.GetMeasurementName(Measurement)));
     createWidgets();
+    createKeys();
     createConnections();
     resize(526, 472);
     ApplyPreferences();
     UpdateListBox();
 }
 
-QToolButton* THiddenForm::MakeButton(const QString& Caption, const QString& Hint) {
+QToolButton* THiddenForm::MakeButton(const QString& Caption) {
     auto* Btn = new QToolButton(this);
     Btn->setText(Caption);
     Btn->setAccessibleName(Caption);
     Btn->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    Btn->setProperty("zarnHint", Hint);
     return Btn;
 }
 
 void THiddenForm::createWidgets() {
-    HelpBtn = MakeButton(QStringLiteral("Help"), QStringLiteral("Open <b>Help.</b>"));
-    ClearBtn = MakeButton(QStringLiteral("Clear All"),
-                          QStringLiteral("<b>Uncheck</b> all units.<br>ShortCut: [Alt-L]"));
-    ExitBtn = MakeButton(QStringLiteral("Done"),
-                         QStringLiteral("Exit and apply changes.<br>ShortCut: [Enter]"));
-    SelectAllBtn = MakeButton(QStringLiteral("Select All"),
-                              QStringLiteral("<b>Check</b> all units (except the primary SI "
-                                             "Unit).<br>ShortCut: [Alt-A]"));
+    HelpBtn = MakeButton(QStringLiteral("Help"));
+    SetHint(HelpBtn, QStringLiteral("Open <b>Help.</b>"));
+    ClearBtn = MakeButton(QStringLiteral("Clear All"));
+    ExitBtn = MakeButton(QStringLiteral("Done"));
+    SelectAllBtn = MakeButton(QStringLiteral("Select All"));
     auto* Bar = new QHBoxLayout;
     Bar->setContentsMargins(6, 6, 6, 2);
     for (QToolButton* B : {HelpBtn, ClearBtn, ExitBtn, SelectAllBtn})
@@ -71,6 +69,23 @@ void THiddenForm::createWidgets() {
     Layout->setContentsMargins(0, 0, 0, 6);
     Layout->addLayout(Bar);
     Layout->addWidget(LB, 1);
+}
+
+// The dialog sees these keys before its controls (eventFilter); the buttons' hints name them.
+void THiddenForm::createKeys() {
+    FKeys.Add(
+        KeyStroke(Qt::Key_Return), ExitBtn, [this] { accept(); },
+        QStringLiteral("Exit and apply changes.<br>ShortCut: [{key}]"));
+    FKeys.Add(KeyStroke(Qt::Key_Enter), ExitBtn, [this] { accept(); });
+    FKeys.Add(
+        KeyStroke(Qt::Key_A, Qt::AltModifier), SelectAllBtn, [this] { SelectAll(); },
+        QStringLiteral("<b>Check</b> all units (except the primary SI Unit).<br>"
+                       "ShortCut: [{key}]"));
+    FKeys.Add(
+        KeyStroke(Qt::Key_L, Qt::AltModifier), ClearBtn, [this] { ClearAll(); },
+        QStringLiteral("<b>Uncheck</b> all units.<br>ShortCut: [{key}]"));
+    FKeys.Add(KeyStroke(Qt::Key_F1), nullptr, [this] { ShowHelpTopic(this, HelpTopic); });
+    FKeys.SetHints();
 }
 
 void THiddenForm::createConnections() {
@@ -152,29 +167,8 @@ void THiddenForm::ClearAll() {
 // Enter anywhere runs Done before the control sees it; Alt+A and Alt+L run their buttons.
 bool THiddenForm::eventFilter(QObject* Watched, QEvent* Event) {
     if (Event->type() == QEvent::KeyPress) {
-        auto* Key = static_cast<QKeyEvent*>(Event);
-        const auto Mods =
-            Key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-        const int K = Key->key();
-        if ((K == Qt::Key_Return || K == Qt::Key_Enter) && Mods == Qt::NoModifier) {
-            ExitBtn->setFocus();
-            accept();
-            return true;
-        }
-        if (K == Qt::Key_A && Mods == Qt::AltModifier) {
-            SelectAllBtn->setFocus();
-            SelectAll();
-            return true;
-        }
-        if (K == Qt::Key_L && Mods == Qt::AltModifier) {
-            ClearBtn->setFocus();
-            ClearAll();
-            return true;
-        }
-        if (K == Qt::Key_F1 && Mods == Qt::NoModifier) {
-            ShowHelpTopic(this, HelpTopic);
-            return true;
-        }
+        const auto* Key = static_cast<QKeyEvent*>(Event);
+        if (FKeys.Handle(Key->key(), Key->modifiers())) return true;
     }
     return QDialog::eventFilter(Watched, Event);
 }

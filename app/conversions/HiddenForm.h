@@ -2,6 +2,8 @@
 // The dialog in which the units of one measurement are ticked to be hidden from the unit
 // grids. Every tick is applied to the conversion object at once.
 #include "conversion/MeasurementResources.h"
+#include "help/HelpTopics.h"
+#include "main/KeyTable.h"
 
 #include <QDialog>
 
@@ -13,7 +15,7 @@ class QTreeWidgetItem;
 class THiddenForm : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int HelpTopic = 32700;
+    static constexpr int HelpTopic = Topics::HiddenUnits;
     static constexpr int TagRole = Qt::UserRole + 1;
 
     THiddenForm(TGeneralDM& DM, zarn::TZarnMeasurement Measurement, QWidget* Parent = nullptr);
@@ -30,17 +32,21 @@ public:
     QToolButton* SelectAllBtn = nullptr;
     QTreeWidget* LB = nullptr;
 
+    const TKeyTable& Keys() const { return FKeys; }
+
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     void createWidgets();
+    void createKeys();
     void createConnections();
     void ApplyPreferences();
     void ItemChanged(QTreeWidgetItem* Item);
-    QToolButton* MakeButton(const QString& Caption, const QString& Hint);
+    QToolButton* MakeButton(const QString& Caption);
 
     TGeneralDM& FDM;
+    TKeyTable FKeys{TKeyFocus::kfTarget};
     zarn::TZarnMeasurement FMeasurement;
     bool FFilling = false;
 };

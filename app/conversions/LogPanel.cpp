@@ -1,6 +1,7 @@
 #include "conversions/LogPanel.h"
 
 #include "main/GeneralDM.h"
+#include "main/Hints.h"
 #include "main/MessageDialog.h"
 #include "main/ReadOnlyColour.h"
 #include "services/Services.h"
@@ -18,11 +19,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <array>
-
 using namespace zarn;
-
-namespace {} // namespace
 
 TLogPanel::TLogPanel(TGeneralDM& DM, std::function<QString(bool)> ConversionText, QWidget* Parent)
     : QWidget(Parent), FDM(DM), FConversionText(std::move(ConversionText)) {
@@ -31,6 +28,7 @@ TLogPanel::TLogPanel(TGeneralDM& DM, std::function<QString(bool)> ConversionText
     FComments.Author = DM.DefaultAuthor();
     createActions();
     createWidgets();
+    createKeys();
     createConnections();
     UpdatePreferences();
     UpdateHideLog();
@@ -41,14 +39,12 @@ void TLogPanel::createActions() {
     FUseAbbrevAct = new QAction(QStringLiteral("Use Unit Abbrev"), this);
 }
 
-QToolButton* TLogPanel::MakeButton(const QString& Name, const QString& Caption,
-                                   const QString& Hint) {
+QToolButton* TLogPanel::MakeButton(const QString& Name, const QString& Caption) {
     auto* Btn = new QToolButton(LogTB);
     Btn->setObjectName(Name);
     Btn->setText(Caption);
     Btn->setAccessibleName(Caption);
     Btn->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    FHints.emplace_back(Btn, Hint);
     return Btn;
 }
 
@@ -60,30 +56,16 @@ void TLogPanel::createWidgets() {
     LogPM = new QMenu(this);
     LogPM->setObjectName(QStringLiteral("LogPM"));
     LogPM->addActions({FUseNamesAct, FUseAbbrevAct});
-    LogBtn = MakeButton(QStringLiteral("LogBtn"), QStringLiteral("Log"),
-                        QStringLiteral("<b>Transfer</b> the current conversion to the log below."
-                                       "<br>ShortCut: [F2] <br>ShortCut: [Shift-F2]  shows the "
-                                       "Drop Down Menu."));
+    LogBtn = MakeButton(QStringLiteral("LogBtn"), QStringLiteral("Log"));
     LogBtn->setMenu(LogPM);
     LogBtn->setPopupMode(QToolButton::MenuButtonPopup);
-    ClearLogBtn = MakeButton(QStringLiteral("ClearLogBtn"), QStringLiteral("Clear"),
-                             QStringLiteral("<b>Clear</b> all log entries. <br>ShortCut: [F3]"));
-    DelLogLineBtn =
-        MakeButton(QStringLiteral("DelLogLineBtn"), QStringLiteral("Delete"),
-                   QStringLiteral("<b>Deletes</b> currently selected log entry. <br>ShortCut: "
-                                  "[Alt-F3]"));
-    CopyLogBtn = MakeButton(QStringLiteral("CopyLogBtn"), QStringLiteral("Copy"),
-                            QStringLiteral("<b>Copy</b> the entire log to the Clipboard.<br>"
-                                           "ShortCut: [F4]"));
-    SaveLogBtn = MakeButton(QStringLiteral("SaveLogBtn"), QStringLiteral("Save"),
-                            QStringLiteral("<b>Save</b> the log.<br>ShortCut: [F5]"));
-    PrintLogBtn = MakeButton(QStringLiteral("PrintLogBtn"), QStringLiteral("Print"),
-                             QStringLiteral("<b>Print</b> the log below.<br>ShortCut: [F6]"));
-    CommentsLogBtn =
-        MakeButton(QStringLiteral("CommentsLogBtn"), QStringLiteral("Comments"),
-                   QStringLiteral("Place <b>Comments</b> into the log.<br>ShortCut: [F7]"));
-    HideLogBtn = MakeButton(QStringLiteral("HideLogBtn"), QStringLiteral("Hide Log"),
-                            QStringLiteral("<b>Hide</b> the Log.<br>ShortCut: [F8]"));
+    ClearLogBtn = MakeButton(QStringLiteral("ClearLogBtn"), QStringLiteral("Clear"));
+    DelLogLineBtn = MakeButton(QStringLiteral("DelLogLineBtn"), QStringLiteral("Delete"));
+    CopyLogBtn = MakeButton(QStringLiteral("CopyLogBtn"), QStringLiteral("Copy"));
+    SaveLogBtn = MakeButton(QStringLiteral("SaveLogBtn"), QStringLiteral("Save"));
+    PrintLogBtn = MakeButton(QStringLiteral("PrintLogBtn"), QStringLiteral("Print"));
+    CommentsLogBtn = MakeButton(QStringLiteral("CommentsLogBtn"), QStringLiteral("Comments"));
+    HideLogBtn = MakeButton(QStringLiteral("HideLogBtn"), QStringLiteral("Hide Log"));
 
     auto* Bar = new QHBoxLayout(LogTB);
     Bar->setContentsMargins(6, 2, 6, 2);
@@ -106,6 +88,40 @@ void TLogPanel::createWidgets() {
     Layout->setSpacing(0);
     Layout->addWidget(LogTB);
     Layout->addWidget(LogLB, 1);
+}
+
+// The log's keys, which reach it through the conversions window while that is showing.
+void TLogPanel::createKeys() {
+    FKeys.Add(
+        KeyStroke(Qt::Key_F2), LogBtn, [this] { LogConversion(false); },
+        QStringLiteral("<b>Transfer</b> the current conversion to the log below.<br>"
+                       "ShortCut: [{key}] "));
+    FKeys.Add(
+        KeyStroke(Qt::Key_F2, Qt::ShiftModifier), LogBtn, [this] { LogBtn->showMenu(); },
+        QStringLiteral("<br>ShortCut: [{key}]  shows the Drop Down Menu."));
+    FKeys.Add(
+        KeyStroke(Qt::Key_F3), ClearLogBtn, [this] { ClearLog(); },
+        QStringLiteral("<b>Clear</b> all log entries. <br>ShortCut: [{key}]"));
+    FKeys.Add(
+        KeyStroke(Qt::Key_F3, Qt::AltModifier), DelLogLineBtn, [this] { DeleteLine(); },
+        QStringLiteral("<b>Deletes</b> currently selected log entry. <br>ShortCut: "
+                       "[{key}]"));
+    FKeys.Add(
+        KeyStroke(Qt::Key_F4), CopyLogBtn, [this] { CopyLog(); },
+        QStringLiteral("<b>Copy</b> the entire log to the Clipboard.<br>ShortCut: [{key}]"));
+    FKeys.Add(
+        KeyStroke(Qt::Key_F5), SaveLogBtn, [this] { SaveLog(); },
+        QStringLiteral("<b>Save</b> the log.<br>ShortCut: [{key}]"));
+    FKeys.Add(
+        KeyStroke(Qt::Key_F6), PrintLogBtn, [this] { PrintLog(); },
+        QStringLiteral("<b>Print</b> the log below.<br>ShortCut: [{key}]"));
+    FKeys.Add(
+        KeyStroke(Qt::Key_F7), CommentsLogBtn, [this] { AddComments(); },
+        QStringLiteral("Place <b>Comments</b> into the log.<br>ShortCut: [{key}]"));
+    FKeys.Add(
+        KeyStroke(Qt::Key_F8), HideLogBtn, [this] { ToggleHideLog(); },
+        QStringLiteral("<b>Hide</b> the Log.<br>ShortCut: [{key}]"));
+    FKeys.SetHints();
 }
 
 void TLogPanel::createConnections() {
@@ -232,8 +248,7 @@ void TLogPanel::UpdateHideLog() {
 
 void TLogPanel::UpdatePreferences() {
     const TZarnPrefValues& P = FDM.Prefs();
-    for (const auto& [Widget, Hint] : FHints)
-        Widget->setToolTip(P.HintsShown() ? Hint : QString());
+    ShowHints(*this, P.HintsShown());
     QFont Font = PreferenceFont(P);
     LogLB->setFont(Font);
     ApplyReadOnlyColour(LogLB, P.ReadOnlyColor);
@@ -245,29 +260,5 @@ void TLogPanel::UpdatePreferences() {
 }
 
 bool TLogPanel::HandleKey(int Key, Qt::KeyboardModifiers Modifiers) {
-    const auto Mods = Modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    struct TKeyCommand {
-        int Key;
-        Qt::KeyboardModifiers Mods;
-        QToolButton* Button;
-        std::function<void()> Run;
-    };
-    const std::array<TKeyCommand, 9> Commands = {{
-        {Qt::Key_F2, Qt::NoModifier, LogBtn, [this] { LogConversion(false); }},
-        {Qt::Key_F2, Qt::ShiftModifier, LogBtn, [this] { LogBtn->showMenu(); }},
-        {Qt::Key_F3, Qt::NoModifier, ClearLogBtn, [this] { ClearLog(); }},
-        {Qt::Key_F3, Qt::AltModifier, DelLogLineBtn, [this] { DeleteLine(); }},
-        {Qt::Key_F4, Qt::NoModifier, CopyLogBtn, [this] { CopyLog(); }},
-        {Qt::Key_F5, Qt::NoModifier, SaveLogBtn, [this] { SaveLog(); }},
-        {Qt::Key_F6, Qt::NoModifier, PrintLogBtn, [this] { PrintLog(); }},
-        {Qt::Key_F7, Qt::NoModifier, CommentsLogBtn, [this] { AddComments(); }},
-        {Qt::Key_F8, Qt::NoModifier, HideLogBtn, [this] { ToggleHideLog(); }},
-    }};
-    for (const TKeyCommand& C : Commands) {
-        if (C.Key != Key || C.Mods != Mods) continue;
-        if (C.Button->isVisible() && C.Button->isEnabled()) C.Button->setFocus();
-        C.Run();
-        return true;
-    }
-    return false;
+    return FKeys.Handle(Key, Modifiers);
 }

@@ -3,6 +3,7 @@
 // transfers, copies, saves, prints, clears and deletes. It lives only for the run.
 #include "conversions/CommentForm.h"
 #include "conversions/LogOutput.h"
+#include "main/KeyTable.h"
 
 #include <QWidget>
 
@@ -59,6 +60,7 @@ public:
     void UpdatePreferences();
     // F2 to F8, Shift+F2 and Alt+F3; true when the key was used.
     bool HandleKey(int Key, Qt::KeyboardModifiers Modifiers);
+    const TKeyTable& Keys() const { return FKeys; }
 
     TPaperComments& Comments() { return FComments; }
     // Replaces the clock of the comments (tests fix the time).
@@ -67,13 +69,14 @@ public:
 private:
     void createActions();
     void createWidgets();
+    void createKeys();
     void createConnections();
-    QToolButton* MakeButton(const QString& Name, const QString& Caption, const QString& Hint);
+    QToolButton* MakeButton(const QString& Name, const QString& Caption);
 
     TGeneralDM& FDM;
     std::function<QString(bool)> FConversionText;
     TPaperComments FComments;
-    std::vector<std::pair<QWidget*, QString>> FHints;
+    TKeyTable FKeys{TKeyFocus::kfTarget};
     QAction* FUseNamesAct = nullptr;
     QAction* FUseAbbrevAct = nullptr;
 };

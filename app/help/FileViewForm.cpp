@@ -2,6 +2,7 @@
 
 #include "help/Help.h"
 #include "main/GeneralDM.h"
+#include "main/Hints.h"
 #include "main/ReadOnlyColour.h"
 
 #include "platform/Folders.h"
@@ -12,6 +13,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMetaMethod>
 #include <QPlainTextEdit>
 #include <QStringDecoder>
 #include <QToolButton>
@@ -49,11 +51,11 @@ void TFileViewerForm::createWidgets() {
     TitleLbl->setTextInteractionFlags(Qt::TextSelectableByMouse);
     WordWrapCB = new QCheckBox(QStringLiteral("&Word Wrap?"), this);
     WordWrapCB->setChecked(true);
-    WordWrapCB->setProperty("zarnHint", QStringLiteral("Toggle Word Wrap"));
+    SetHint(WordWrapCB, QStringLiteral("Toggle Word Wrap"));
     HelpBtn = new QToolButton(this);
     HelpBtn->setText(QStringLiteral("Help"));
     HelpBtn->setAccessibleName(QStringLiteral("Help"));
-    HelpBtn->setProperty("zarnHint", QStringLiteral("Open <b>Help.</b>"));
+    SetHint(HelpBtn, QStringLiteral("Open <b>Help.</b>"));
     Viewer = new QPlainTextEdit(this);
     Viewer->setObjectName(QStringLiteral("Viewer"));
     Viewer->setAccessibleName(QStringLiteral("File Contents"));
@@ -105,8 +107,9 @@ void TFileViewerForm::UpdatePreferences() {
 
 bool TFileViewerForm::HandleKey(int Key, Qt::KeyboardModifiers Modifiers) {
     const auto Mods = Modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    if (Key == Qt::Key_Escape && Mods == Qt::NoModifier && OnClose) {
-        OnClose();
+    if (Key == Qt::Key_Escape && Mods == Qt::NoModifier &&
+        isSignalConnected(QMetaMethod::fromSignal(&TModuleForm::CloseRequested))) {
+        Q_EMIT CloseRequested();
         return true;
     }
     return false;

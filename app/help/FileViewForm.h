@@ -1,8 +1,7 @@
 #pragma once
 // A read-only viewer for a plain-text file (the release notes), with word wrap and help.
+#include "help/HelpTopics.h"
 #include "main/ModuleForm.h"
-
-#include <functional>
 
 class TGeneralDM;
 class QCheckBox;
@@ -18,7 +17,7 @@ QString WhatsNewFile(const QString& ExeFolder);
 class TFileViewerForm : public TModuleForm {
     Q_OBJECT
 public:
-    static constexpr int DefaultHelpTopic = 60100;
+    static constexpr int DefaultHelpTopic = Topics::FileViewer;
 
     explicit TFileViewerForm(TGeneralDM& DM, QWidget* Parent = nullptr);
 
@@ -26,6 +25,7 @@ public:
     void AssignFile(const QString& FileName, int HelpContext);
 
     void UpdatePreferences() override;
+    // Esc asks the host to leave the viewer (CloseRequested), when a host listens.
     bool HandleKey(int Key, Qt::KeyboardModifiers Modifiers) override;
     int HelpTopic() const override { return FHelpTopic; }
 
@@ -33,8 +33,6 @@ public:
     QCheckBox* WordWrapCB = nullptr;
     QToolButton* HelpBtn = nullptr;
     QPlainTextEdit* Viewer = nullptr;
-    // Esc: the host closes the viewer (the main window shows the converter again).
-    std::function<void()> OnClose;
 
 private:
     void createWidgets();

@@ -2,8 +2,9 @@
 
 #include "conversion/UnitConversion.h"
 #include "conversion/UnitsReference.h"
-#include "conversions/ConversionsForm.h"
+#include "help/HelpTopics.h"
 #include "main/GeneralDM.h"
+#include "main/KeyTable.h"
 #include "main/MessageDialog.h"
 
 #include <QFile>
@@ -23,26 +24,26 @@ static void InitHelpResources() {
 
 namespace {
 
-constexpr THelpTopic Topics[] = {
-    {9000, "index.html", ""},
-    {10300, "conversions.html", ""},
-    {31700, "navigation.html", ""},
-    {32700, "conversions.html", "hiding"},
-    {100240, "conversions.html", "log"},
-    {10450, "units", ""},
-    {10700, "sigfigs.html", ""},
-    {43900, "info.html", ""},
-    {60100, "info.html", "whatsnew"},
-    {10750, "info.html", "whatsnew"},
-    {31800, "tools.html", "awg"},
-    {31820, "tools.html", "paper"},
-    {12750, "tools.html", "prefixes"},
-    {31850, "tools.html", "circle"},
-    {31900, "tools.html", "sphere"},
-    {31910, "tools.html", "solar"},
-    {10800, "setup.html", "ui"},
-    {12250, "setup.html", "printing"},
-    {30100, "setup.html", "updates"},
+constexpr THelpTopic TopicPages[] = {
+    {Topics::Contents, "index.html", ""},
+    {Topics::Conversions, "conversions.html", ""},
+    {Topics::NavigationBar, "navigation.html", ""},
+    {Topics::HiddenUnits, "conversions.html", "hiding"},
+    {Topics::Comments, "conversions.html", "log"},
+    {Topics::Units, "units", ""},
+    {Topics::SignificantFigures, "sigfigs.html", ""},
+    {Topics::Info, "info.html", ""},
+    {Topics::FileViewer, "info.html", "whatsnew"},
+    {Topics::WhatsNew, "info.html", "whatsnew"},
+    {Topics::WireGauges, "tools.html", "awg"},
+    {Topics::PaperSizes, "tools.html", "paper"},
+    {Topics::MetricPrefixes, "tools.html", "prefixes"},
+    {Topics::CircleCalculator, "tools.html", "circle"},
+    {Topics::SphereCalculator, "tools.html", "sphere"},
+    {Topics::SolarSystem, "tools.html", "solar"},
+    {Topics::PrefUserInterface, "setup.html", "ui"},
+    {Topics::PrefPrinting, "setup.html", "printing"},
+    {Topics::PrefUpdates, "setup.html", "updates"},
 };
 
 // Every page of our own, in the order the search visits them.
@@ -68,16 +69,16 @@ QUrl PageUrl(const char* Page, const char* Anchor = "") {
 } // namespace
 
 std::span<const THelpTopic> HelpTopicTable() {
-    return Topics;
+    return TopicPages;
 }
 
 QUrl HelpTopicUrl(int Topic) {
-    for (const THelpTopic& T : Topics)
+    for (const THelpTopic& T : TopicPages)
         if (T.Topic == Topic) return PageUrl(T.Page, T.Anchor);
     // The conversions window's unit help: the measurement's section of the reference.
     for (int I = 0; I < zarn::MeasurementCount; ++I) {
         const auto M = static_cast<zarn::TZarnMeasurement>(I);
-        if (Topic != 0 && TConversionsForm::UnitHelpTopic(M) == Topic)
+        if (Topic != 0 && Topics::UnitHelp(M) == Topic)
             return PageUrl("units", zarn::UnitsReferenceAnchor(M).c_str());
     }
     return {};
@@ -119,19 +120,24 @@ void THelpForm::createActions() {}
 void THelpForm::createWidgets() {
     auto* Column = new QVBoxLayout(this);
     auto* Bar = new QHBoxLayout;
+    // A button's key is its shortcut; the hint names it as the shortcut reads.
     auto MakeButton = [this, Bar](QToolButton*& Btn, const QString& Text, const QString& Name,
-                                  const QString& Hint) {
+                                  const QString& Hint, const QKeySequence& Key = {}) {
         Btn = new QToolButton(this);
         Btn->setText(Text);
         Btn->setObjectName(Name);
         Btn->setAccessibleName(Text);
-        Btn->setToolTip(Hint);
+        Btn->setShortcut(Key);
+        Btn->setToolTip(QString(Hint).replace(QLatin1StringView(KeyMark),
+                                              Key.toString(QKeySequence::PortableText)));
         Bar->addWidget(Btn);
     };
     MakeButton(FBackBtn, QStringLiteral("Back"), QStringLiteral("BackBtn"),
-               QStringLiteral("<b>Back</b> to the page before.<br>Shortcut: [Alt+Left]"));
+               QStringLiteral("<b>Back</b> to the page before.<br>Shortcut: [{key}]"),
+               QKeySequence(Qt::ALT | Qt::Key_Left));
     MakeButton(FForwardBtn, QStringLiteral("Forward"), QStringLiteral("ForwardBtn"),
-               QStringLiteral("<b>Forward</b> again.<br>Shortcut: [Alt+Right]"));
+               QStringLiteral("<b>Forward</b> again.<br>Shortcut: [{key}]"),
+               QKeySequence(Qt::ALT | Qt::Key_Right));
     MakeButton(FHomeBtn, QStringLiteral("Contents"), QStringLiteral("HomeBtn"),
                QStringLiteral("The <b>contents</b> of the help."));
     MakeButton(FSaveBtn, QStringLiteral("Save Units..."), QStringLiteral("SaveBtn"),
@@ -146,10 +152,9 @@ void THelpForm::createWidgets() {
         "next place."));
     FSearchEdit->setClearButtonEnabled(true);
     Bar->addWidget(FSearchEdit);
+    // Enter in the search field finds (returnPressed); the button has no key of its own.
     MakeButton(FSearchBtn, QStringLiteral("Find"), QStringLiteral("FindBtn"),
                QStringLiteral("<b>Find</b> the text.<br>Shortcut: [Enter]"));
-    FBackBtn->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
-    FForwardBtn->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
     FBackBtn->setEnabled(false);
     FForwardBtn->setEnabled(false);
     Column->addLayout(Bar);
@@ -164,7 +169,7 @@ void THelpForm::createWidgets() {
 void THelpForm::createConnections() {
     connect(FBackBtn, &QToolButton::clicked, FBrowser, &QTextBrowser::backward);
     connect(FForwardBtn, &QToolButton::clicked, FBrowser, &QTextBrowser::forward);
-    connect(FHomeBtn, &QToolButton::clicked, this, [this] { ShowTopic(HelpContentsTopic); });
+    connect(FHomeBtn, &QToolButton::clicked, this, [this] { ShowTopic(Topics::Contents); });
     connect(FSaveBtn, &QToolButton::clicked, this, [this] { SaveUnits(); });
     connect(FBrowser, &QTextBrowser::backwardAvailable, FBackBtn, &QToolButton::setEnabled);
     connect(FBrowser, &QTextBrowser::forwardAvailable, FForwardBtn, &QToolButton::setEnabled);
@@ -180,7 +185,7 @@ void THelpForm::createConnections() {
 
 void THelpForm::ShowTopic(int Topic) {
     QUrl Url = HelpTopicUrl(Topic);
-    if (Url.isEmpty()) Url = HelpTopicUrl(HelpContentsTopic);
+    if (Url.isEmpty()) Url = HelpTopicUrl(Topics::Contents);
     ShowUrl(Url);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The help window: our own pages (resources under :/help) and the units reference, which is
 // made from the conversion tables when first shown. One window serves every help request.
+#include "help/HelpTopics.h"
+
 #include <QTextBrowser>
 #include <QUrl>
 #include <QWidget>
@@ -16,9 +18,6 @@ struct THelpTopic {
     const char* Page; // file under :/help, or "units" for the generated reference
     const char* Anchor;
 };
-
-inline constexpr int HelpContentsTopic = 9000;
-inline constexpr int HelpUnitsTopic = 10450;
 
 std::span<const THelpTopic> HelpTopicTable();
 // The page of a topic; an empty URL for a number no window uses.

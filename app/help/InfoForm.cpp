@@ -1,6 +1,7 @@
 #include "help/InfoForm.h"
 
 #include "main/GeneralDM.h"
+#include "main/Hints.h"
 
 #include "platform/Folders.h"
 
@@ -27,8 +28,7 @@ TSplashForm::TSplashForm(TGeneralDM& DM, QWidget* Parent) : TModuleForm(Parent),
     DataFolderLbl = Label(QStringLiteral("Application Data Folder: ") + DM.SettingsFolder());
     ExeFolderLbl = Label(QStringLiteral("Executable Folder: ") + QStr(ExecutableFolder()));
     OpenFolderBtn = new QPushButton(QStringLiteral("Open Application Data Folder"), this);
-    OpenFolderBtn->setProperty("zarnHint",
-                               QStringLiteral("Open the Application Data Directory in Explorer."));
+    SetHint(OpenFolderBtn, QStringLiteral("Open the Application Data Directory in Explorer."));
     OpenFolder = [](const QString& Folder) {
         QDesktopServices::openUrl(QUrl::fromLocalFile(Folder));
     };
@@ -53,8 +53,7 @@ TSplashForm::TSplashForm(TGeneralDM& DM, QWidget* Parent) : TModuleForm(Parent),
 
 void TSplashForm::UpdatePreferences() {
     const TZarnPrefValues& P = FDM.Prefs();
-    OpenFolderBtn->setToolTip(P.HintsShown() ? OpenFolderBtn->property("zarnHint").toString()
-                                             : QString());
+    ShowHints(*this, P.HintsShown());
     QFont Font = PreferenceFont(P);
     setFont(Font);
     QFont Header = Font;

@@ -1,6 +1,7 @@
 #pragma once
 // The information window: product, release date, the settings and executable folders, and a
 // button that opens the settings folder in the system's file browser.
+#include "help/HelpTopics.h"
 #include "main/ModuleForm.h"
 
 #include <functional>
@@ -12,7 +13,7 @@ class QPushButton;
 class TSplashForm : public TModuleForm {
     Q_OBJECT
 public:
-    static constexpr int InfoHelpTopic = 43900;
+    static constexpr int InfoHelpTopic = Topics::Info;
 
     explicit TSplashForm(TGeneralDM& DM, QWidget* Parent = nullptr);
 

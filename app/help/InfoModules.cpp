@@ -1,19 +1,17 @@
 #include "main/Modules.h"
 
 #include "help/FileViewForm.h"
+#include "help/HelpTopics.h"
 #include "help/InfoForm.h"
 #include "main/GeneralDM.h"
 #include "main/MainForm.h"
 
 void RegisterInfoModules() {
-    TMainForm::SetModuleFactory(TAppModule::modSplash, [](TMainForm&, TGeneralDM& DM) -> QWidget* {
-        return new TSplashForm(DM);
+    TMainForm::SetModuleFactory(TAppModule::modSplash,
+                                [](TGeneralDM& DM) -> TModuleForm* { return new TSplashForm(DM); });
+    TMainForm::SetModuleFactory(TAppModule::modFileView, [](TGeneralDM& DM) -> TModuleForm* {
+        auto* Form = new TFileViewerForm(DM);
+        Form->AssignFile(WhatsNewFile(), Topics::WhatsNew);
+        return Form;
     });
-    TMainForm::SetModuleFactory(
-        TAppModule::modFileView, [](TMainForm& Main, TGeneralDM& DM) -> QWidget* {
-            auto* Form = new TFileViewerForm(DM);
-            Form->AssignFile(WhatsNewFile(), 10750);
-            Form->OnClose = [&Main] { Main.DisplayForm(TAppModule::modConversions); };
-            return Form;
-        });
 }

@@ -1,10 +1,10 @@
 #include "main/GeneralDM.h"
+#include "main/Hints.h"
 #include "services/KeychainVault.h"
 
 #include "platform/Folders.h"
 
 #include <QDir>
-#include <QVariant>
 #include <QWidget>
 
 using namespace zarn;
@@ -42,9 +42,6 @@ TGeneralDM::~TGeneralDM() {
 }
 
 void ApplyHintsAndFont(QWidget& Window, const zarn::TZarnPrefValues& P) {
-    for (QWidget* W : Window.findChildren<QWidget*>()) {
-        const QVariant Hint = W->property("zarnHint");
-        if (Hint.isValid()) W->setToolTip(P.HintsShown() ? Hint.toString() : QString());
-    }
+    ShowHints(Window, P.HintsShown());
     Window.setFont(PreferenceFont(P));
 }

@@ -8,7 +8,7 @@
 #include "main/ReadOnlyColour.h"
 #include "main/Styles.h"
 #include "main/WindowBounds.h"
-#include "preferences/PrefUpdatesForm.h"
+#include "services/UpdateCheck.h"
 
 #include "platform/FormatRecord.h"
 
@@ -38,16 +38,7 @@ std::array<TMainForm::TModuleFactory, AppModuleCount>& Factories() {
     return Instance;
 }
 
-struct TGroupInfo {
-    const char* Caption;
-    const char* Hint;
-};
-constexpr std::array<TGroupInfo, 4> Groups = {{
-    {"Measurements", "Measurements<br>ShortCut: [Alt-M]"},
-    {"Tools", "Extra Tools<br>ShortCut: [Alt-O]  "},
-    {"Setup", "Setup Preferences<br>ShortCut: [Alt-S]  "},
-    {"Info", "Information<br>ShortCut: [Alt-I]  "},
-}};
+constexpr std::array<const char*, 4> GroupCaptions = {"Measurements", "Tools", "Setup", "Info"};
 
 TNavGroup GroupOf(TAppModule Module) {
     switch (Module) {
@@ -75,6 +66,7 @@ void TMainForm::SetModuleFactory(TAppModule Module, TModuleFactory Factory) {
     Factories()[static_cast<std::size_t>(Module)] = std::move(Factory);
 }
 
+// The entries' hints that name a key come from the key table (createKeys).
 const std::vector<TMainForm::TNavEntry>& TMainForm::NavEntries() {
     using M = TAppModule;
     using G = TNavGroup;
@@ -90,18 +82,14 @@ const std::vector<TMainForm::TNavEntry>& TMainForm::NavEntries() {
         {G::ngSetup, QStringLiteral("Updates"), {}, M::modPrefUpdates, 0},
         {G::ngInfo, QStringLiteral("Info/About"), QStringLiteral("Info about Kalvinor Pro"),
          M::modSplash, 0},
-        {G::ngInfo, QStringLiteral("What's New"),
-         QStringLiteral("Displays the What's New File.<br>ShortCut: [Shift-F9]"), M::modFileView,
-         0},
-        {G::ngInfo, QStringLiteral("Significant Figures"),
-         QStringLiteral("Displays info about Significant Figures from the Help System.<br>"
-                        "ShortCut: [Alt-F2]"),
-         M::modNil, 10700},
-        {G::ngInfo, QStringLiteral("Help: Units"),
-         QStringLiteral("Open the Help System at Units of Measurement.<br>ShortCut: [Alt-U]"),
-         M::modNil, 10450},
-        {G::ngInfo, QStringLiteral("Help System"),
-         QStringLiteral("Open up the Help System.<br>ShortCut: [Alt-F1]"), M::modNil, 9000},
+        {G::ngInfo, QStringLiteral("What's New"), {}, M::modFileView, 0},
+        {G::ngInfo,
+         QStringLiteral("Significant Figures"),
+         {},
+         M::modNil,
+         Topics::SignificantFigures},
+        {G::ngInfo, QStringLiteral("Help: Units"), {}, M::modNil, Topics::Units},
+        {G::ngInfo, QStringLiteral("Help System"), {}, M::modNil, Topics::Contents},
     };
     return Entries;
 }
@@ -109,8 +97,9 @@ const std::vector<TMainForm::TNavEntry>& TMainForm::NavEntries() {
 TMainForm::TMainForm(TGeneralDM& DM, QWidget* Parent) : QMainWindow(Parent), FDM(DM) {
     setObjectName(QStringLiteral("MainForm"));
     FLastInGroup.fill(TAppModule::modNil);
-    createActions();
     createWidgets();
+    createKeys();
+    FillGroupLists();
     createConnections();
     setMinimumSize(800, 500);
     resize(1076, 574);
@@ -122,8 +111,64 @@ TMainForm::~TMainForm() {
     if (!FFirstRun) SaveState();
 }
 
-void TMainForm::createActions() {
-    // Keys are routed by the event filter (HandleGlobalKey); no shortcut objects needed.
+// The keys the main window takes before the module windows (the event filter routes them).
+void TMainForm::createKeys() {
+    const std::vector<TNavEntry>& Entries = NavEntries();
+    QListView* Info = GroupList(TNavGroup::ngInfo);
+    // An entry's hint is part 1 + its place in NavEntries; part 0 is the group's own hint.
+    auto Entry = [&Entries](TAppModule Module, int Topic = 0) {
+        for (std::size_t I = 0; I < Entries.size(); ++I)
+            if (Entries[I].Module == Module && Entries[I].HelpTopic == Topic)
+                return static_cast<int>(I) + 1;
+        return -1;
+    };
+    FKeys.Add(
+        KeyStroke(Qt::Key_F9, Qt::ShiftModifier), Info,
+        [this] { ShowInfoEntry(TAppModule::modFileView, 0); },
+        QStringLiteral("Displays the What's New File.<br>ShortCut: [{key}]"),
+        Entry(TAppModule::modFileView));
+    FKeys.Add(
+        KeyStroke(Qt::Key_F10), Info, [this] { ShowInfoEntry(TAppModule::modSplash, 0); }, {},
+        Entry(TAppModule::modSplash));
+    FKeys.Add(
+        KeyStroke(Qt::Key_I, Qt::AltModifier), Info, [this] { FocusGroup(TNavGroup::ngInfo); },
+        QStringLiteral("Information<br>ShortCut: [{key}]  "));
+    FKeys.Add(
+        KeyStroke(Qt::Key_O, Qt::AltModifier), GroupList(TNavGroup::ngTools),
+        [this] { FocusGroup(TNavGroup::ngTools); },
+        QStringLiteral("Extra Tools<br>ShortCut: [{key}]  "));
+    FKeys.Add(
+        KeyStroke(Qt::Key_S, Qt::AltModifier), GroupList(TNavGroup::ngSetup),
+        [this] { FocusGroup(TNavGroup::ngSetup); },
+        QStringLiteral("Setup Preferences<br>ShortCut: [{key}]  "));
+    FKeys.Add(
+        KeyStroke(Qt::Key_M, Qt::AltModifier), FMeasurementsLB,
+        [this] {
+            if (FCurrentModule != TAppModule::modConversions) {
+                FNavBar->setCurrentIndex(0);
+                DisplayForm(TAppModule::modConversions);
+            }
+            FMeasurementsLB->setFocus();
+        },
+        QStringLiteral("Measurements<br>ShortCut: [{key}]"));
+    FKeys.Add(
+        KeyStroke(Qt::Key_U, Qt::AltModifier), Info,
+        [this] { ShowInfoEntry(TAppModule::modNil, Topics::Units); },
+        QStringLiteral("Open the Help System at Units of Measurement.<br>ShortCut: [{key}]"),
+        Entry(TAppModule::modNil, Topics::Units));
+    FKeys.Add(
+        KeyStroke(Qt::Key_F1, Qt::AltModifier), Info,
+        [this] { ShowInfoEntry(TAppModule::modNil, Topics::Contents); },
+        QStringLiteral("Open up the Help System.<br>ShortCut: [{key}]"),
+        Entry(TAppModule::modNil, Topics::Contents));
+    FKeys.Add(
+        KeyStroke(Qt::Key_F2, Qt::AltModifier), Info,
+        [this] { ShowInfoEntry(TAppModule::modNil, Topics::SignificantFigures); },
+        QStringLiteral("Displays info about Significant Figures from the Help System.<br>"
+                       "ShortCut: [{key}]"),
+        Entry(TAppModule::modNil, Topics::SignificantFigures));
+    for (int G = 0; G < 4; ++G)
+        FNavBar->setItemToolTip(G, FKeys.HintOf(GroupList(static_cast<TNavGroup>(G))));
 }
 
 void TMainForm::createWidgets() {
@@ -161,18 +206,17 @@ void TMainForm::createWidgets() {
         List->setEditTriggers(QAbstractItemView::NoEditTriggers);
         // One line of text in one font each: one entry measured stands for all.
         List->setUniformItemSizes(true);
-        List->setAccessibleName(QString::fromLatin1(Groups[static_cast<std::size_t>(G)].Caption));
+        const QString Caption = QString::fromLatin1(GroupCaptions[static_cast<std::size_t>(G)]);
+        List->setAccessibleName(Caption);
         FGroupModels[static_cast<std::size_t>(G)] = Model;
         FGroupLists[static_cast<std::size_t>(G)] = List;
-        FNavBar->addItem(List, QString::fromLatin1(Groups[static_cast<std::size_t>(G)].Caption));
-        FNavBar->setItemToolTip(G, QString::fromLatin1(Groups[static_cast<std::size_t>(G)].Hint));
+        FNavBar->addItem(List, Caption);
     }
     FMeasurementsLB = FGroupLists[0];
     FMeasurementsLB->setObjectName(QStringLiteral("MeasurementsLB"));
     FMeasurementsModel = FGroupModels[0];
     FMeasurementsLB->installEventFilter(this);
     NavLayout->addWidget(FNavBar, 1);
-    FillGroupLists();
 
     // The collapsed bar: one narrow button that opens it again.
     FExpandBtn = new QToolButton(Central);
@@ -193,14 +237,18 @@ void TMainForm::createWidgets() {
 }
 
 void TMainForm::FillGroupLists() {
-    for (const TNavEntry& E : NavEntries()) {
+    const std::vector<TNavEntry>& Entries = NavEntries();
+    for (std::size_t I = 0; I < Entries.size(); ++I) {
+        const TNavEntry& E = Entries[I];
         // Entries whose window is not part of this build are left out.
         if (E.Module != TAppModule::modNil && !Factories()[static_cast<std::size_t>(E.Module)])
             continue;
         auto* Item = new QStandardItem(E.Caption);
         Item->setData(static_cast<int>(E.Module), ModuleRole);
         Item->setData(E.HelpTopic, TopicRole);
-        if (!E.Hint.isEmpty()) Item->setToolTip(E.Hint);
+        const QString Hint =
+            E.Hint.isEmpty() ? FKeys.HintOf(GroupList(E.Group), static_cast<int>(I) + 1) : E.Hint;
+        if (!Hint.isEmpty()) Item->setToolTip(Hint);
         FGroupModels[static_cast<std::size_t>(E.Group)]->appendRow(Item);
     }
 }
@@ -280,7 +328,9 @@ void TMainForm::Startup() {
     Conv->UpdatePreferences();
     qApp->installEventFilter(this);
     FFirstRun = false;
-    RunWeeklyUpdateCheck(this, FDM);
+    RunWeeklyUpdateCheck(this, FDM.Preferences, [this](const QString& Message) {
+        ShowInformation(this, QStringLiteral("Update"), Message);
+    });
 }
 
 void TMainForm::ReportUnreadSettings(const QString& Problem) {
@@ -348,7 +398,7 @@ void TMainForm::DisplayForm(TAppModule Module) {
         if (Module == TAppModule::modConversions)
             Form = new TConversionsForm(FDM, FormPanel);
         else if (Factories()[Slot])
-            Form = Factories()[Slot](*this, FDM);
+            Form = Adopt(Factories()[Slot](FDM), Module);
         if (!Form) return;
         FormPanel->addWidget(Form);
         FormList[Slot] = Form;
@@ -363,6 +413,17 @@ void TMainForm::DisplayForm(TAppModule Module) {
     } else if (auto* Form = qobject_cast<TModuleForm*>(FormList[Slot])) {
         Form->UpdateDecimals();
     }
+}
+
+TModuleForm* TMainForm::Adopt(TModuleForm* Form, TAppModule Module) {
+    if (!Form) return nullptr;
+    connect(Form, &TModuleForm::PreferencesChanged, this, &TMainForm::UpdatePreferences);
+    connect(Form, &TModuleForm::LanguageChanged, this, &TMainForm::UpdateLanguage);
+    // Leaving the file viewer (Esc) shows the converter again.
+    if (Module == TAppModule::modFileView)
+        connect(Form, &TModuleForm::CloseRequested, this,
+                [this] { DisplayForm(TAppModule::modConversions); });
+    return Form;
 }
 
 void TMainForm::SelectGroupEntry(TAppModule Module) {
@@ -483,8 +544,8 @@ void TMainForm::UpdatePreferences() {
     const TZarnPrefValues& P = FDM.Prefs();
     const bool Hints = P.HintsShown();
     for (int G = 0; G < 4; ++G)
-        FNavBar->setItemToolTip(
-            G, Hints ? QString::fromLatin1(Groups[static_cast<std::size_t>(G)].Hint) : QString());
+        FNavBar->setItemToolTip(G, Hints ? FKeys.HintOf(GroupList(static_cast<TNavGroup>(G)))
+                                         : QString());
     QFont Font = PreferenceFont(P);
     setFont(Font);
     SetMessageFont(QStr(P.Font), P.FontSize);
@@ -513,45 +574,19 @@ bool TMainForm::TranslateKeypadDecimal(QObject* Watched, QKeyEvent* Key) {
     return true;
 }
 
+void TMainForm::ShowInfoEntry(TAppModule Module, int Topic) {
+    FNavBar->setCurrentIndex(static_cast<int>(TNavGroup::ngInfo));
+    if (Module != TAppModule::modNil) DisplayForm(Module);
+    QStandardItemModel* Model = FGroupModels[static_cast<std::size_t>(TNavGroup::ngInfo)];
+    for (int R = 0; R < Model->rowCount(); ++R)
+        if (Model->item(R)->data(TopicRole).toInt() == Topic && Topic != 0)
+            GroupList(TNavGroup::ngInfo)->setCurrentIndex(Model->index(R, 0));
+    GroupList(TNavGroup::ngInfo)->setFocus();
+    if (Topic != 0) ShowHelpTopic(this, Topic);
+}
+
 bool TMainForm::HandleGlobalKey(QKeyEvent* Key) {
-    const int K = Key->key();
-    const Qt::KeyboardModifiers M =
-        Key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    auto InfoEntry = [this](TAppModule Module, int Topic) {
-        FNavBar->setCurrentIndex(static_cast<int>(TNavGroup::ngInfo));
-        if (Module != TAppModule::modNil) DisplayForm(Module);
-        QStandardItemModel* Model = FGroupModels[static_cast<std::size_t>(TNavGroup::ngInfo)];
-        for (int R = 0; R < Model->rowCount(); ++R)
-            if (Model->item(R)->data(TopicRole).toInt() == Topic && Topic != 0)
-                GroupList(TNavGroup::ngInfo)->setCurrentIndex(Model->index(R, 0));
-        GroupList(TNavGroup::ngInfo)->setFocus();
-        if (Topic != 0) ShowHelpTopic(this, Topic);
-    };
-    if (M == Qt::ShiftModifier && K == Qt::Key_F9)
-        InfoEntry(TAppModule::modFileView, 0);
-    else if (M == Qt::NoModifier && K == Qt::Key_F10)
-        InfoEntry(TAppModule::modSplash, 0);
-    else if (M == Qt::AltModifier && K == Qt::Key_I)
-        FocusGroup(TNavGroup::ngInfo);
-    else if (M == Qt::AltModifier && K == Qt::Key_O)
-        FocusGroup(TNavGroup::ngTools);
-    else if (M == Qt::AltModifier && K == Qt::Key_S)
-        FocusGroup(TNavGroup::ngSetup);
-    else if (M == Qt::AltModifier && K == Qt::Key_M) {
-        if (FCurrentModule != TAppModule::modConversions) {
-            FNavBar->setCurrentIndex(0);
-            DisplayForm(TAppModule::modConversions);
-        }
-        FMeasurementsLB->setFocus();
-    } else if (M == Qt::AltModifier && K == Qt::Key_U)
-        InfoEntry(TAppModule::modNil, 10450);
-    else if (M == Qt::AltModifier && K == Qt::Key_F1)
-        InfoEntry(TAppModule::modNil, 9000);
-    else if (M == Qt::AltModifier && K == Qt::Key_F2)
-        InfoEntry(TAppModule::modNil, 10700);
-    else
-        return false;
-    return true;
+    return FKeys.Handle(Key->key(), Key->modifiers());
 }
 
 bool TMainForm::eventFilter(QObject* Watched, QEvent* Event) {

@@ -4,6 +4,8 @@
 // routes shortcuts to the module window that is showing.
 #include "conversion/BaseConversion.h"
 #include "conversion/MeasurementResources.h"
+#include "help/HelpTopics.h"
+#include "main/KeyTable.h"
 
 #include <QMainWindow>
 
@@ -12,6 +14,7 @@
 
 class TGeneralDM;
 class TConversionsForm;
+class TModuleForm;
 class QListView;
 class QStackedWidget;
 class QStandardItemModel;
@@ -41,13 +44,13 @@ enum class TNavGroup { ngMeasurements, ngTools, ngSetup, ngInfo };
 class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
-    static constexpr int HelpTopic = 10300;
-    static constexpr int NavBarHelpTopic = 31700;
+    static constexpr int HelpTopic = Topics::MainWindow;
+    static constexpr int NavBarHelpTopic = Topics::NavigationBar;
     static constexpr int NavBarWidth = 220;
 
-    // Makes the window of a module, owned by the main window (later issues add the tools,
-    // the preference windows and the information windows here).
-    using TModuleFactory = std::function<QWidget*(TMainForm& Main, TGeneralDM& DM)>;
+    // Makes the window of a module; the main window takes it into its host area and listens to
+    // its signals.
+    using TModuleFactory = std::function<TModuleForm*(TGeneralDM& DM)>;
     static void SetModuleFactory(TAppModule Module, TModuleFactory Factory);
 
     explicit TMainForm(TGeneralDM& DM, QWidget* Parent = nullptr);
@@ -75,6 +78,8 @@ public:
     QToolBox* NavBar() const { return FNavBar; }
     QListView* GroupList(TNavGroup Group) const;
     bool NavCollapsed() const;
+    // The global keys, seen before the module windows' keys.
+    const TKeyTable& Keys() const { return FKeys; }
     void SetNavCollapsed(bool Collapsed);
     // The entry's measurement code.
     zarn::TZarnMeasurement MeasurementAt(int Row) const;
@@ -98,14 +103,18 @@ private:
         int HelpTopic;
     };
 
-    void createActions();
     void createWidgets();
+    void createKeys();
     void createConnections();
     void FillGroupLists();
     void GroupChosen(int Index);
     void EntryChosen(TNavGroup Group, int Row);
     void SelectGroupEntry(TAppModule Module);
+    // Takes a module window made by a factory and listens to what it announces.
+    TModuleForm* Adopt(TModuleForm* Form, TAppModule Module);
     void FocusGroup(TNavGroup Group);
+    // Selects the Info group and, for a help topic, its entry; shows Module or the topic.
+    void ShowInfoEntry(TAppModule Module, int Topic);
     bool HandleGlobalKey(QKeyEvent* Key);
     bool TranslateKeypadDecimal(QObject* Watched, QKeyEvent* Key);
     void MeasurementChosen(int Row);
@@ -129,4 +138,5 @@ private:
     std::array<QListView*, 4> FGroupLists{};
     std::array<QStandardItemModel*, 4> FGroupModels{};
     QStackedWidget* FormPanel = nullptr;
+    TKeyTable FKeys;
 };

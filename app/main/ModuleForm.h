@@ -1,7 +1,8 @@
 #pragma once
 // The common face of the module windows that the main window hosts: it refreshes them when
 // preferences, decimals or the language change, offers them the keys first, and opens their
-// help topic on F1.
+// help topic on F1. A module window tells its owner what it changed by signals; it never
+// calls the main window.
 #include <QWidget>
 
 class TModuleForm : public QWidget {
@@ -22,4 +23,12 @@ public:
     }
     // The help topic F1 opens while this window shows; 0 for the main window's.
     virtual int HelpTopic() const { return 0; }
+
+Q_SIGNALS:
+    // A preference that every window shows changed (hints, fonts, colours, style).
+    void PreferencesChanged();
+    // The Language preference changed.
+    void LanguageChanged();
+    // The window asks to be left (Esc in the file viewer).
+    void CloseRequested();
 };

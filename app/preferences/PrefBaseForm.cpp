@@ -2,7 +2,7 @@
 
 #include "help/Help.h"
 #include "main/GeneralDM.h"
-#include "main/MainForm.h"
+#include "main/Hints.h"
 #include "main/MessageDialog.h"
 
 #include <QEvent>
@@ -26,8 +26,10 @@ QToolButton* MakeToolButton(QWidget* Parent, const QString& Name) {
 
 } // namespace
 
-TPrefBaseForm::TPrefBaseForm(TMainForm& Main, TGeneralDM& DM, const QString& Header, int Topic)
-    : TModuleForm(&Main), FMain(Main), FDM(DM), FTopic(Topic) {
+TPrefBaseForm::TPrefBaseForm(TGeneralDM& DM, const QString& Header, int Topic, QWidget* Parent)
+    : TModuleForm(Parent), FDM(DM), FTopic(Topic),
+      FKeys(TKeyFocus::kfNone,
+            Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier) {
     setAutoFillBackground(true);
     auto* Layout = new QVBoxLayout(this);
     Layout->setContentsMargins(6, 6, 6, 6);
@@ -48,11 +50,18 @@ TPrefBaseForm::TPrefBaseForm(TMainForm& Main, TGeneralDM& DM, const QString& Hea
     FBody = new QVBoxLayout;
     Layout->addLayout(FBody, 1);
 
-    SetHint(FSaveBtn, QStringLiteral("Save Preferences to File<br>This also happens when the "
-                                     "Application exits.<br>ShortCut: [Ctrl-S]"));
-    SetHint(FFactoryBtn, QStringLiteral("Change to <b>Factory</b> Settings.<br>These are the "
-                                        "recommended settings.<br>ShortCut: [Alt-F]"));
-    SetHint(FRestoreBtn, QStringLiteral("Restore Preferences from File.<br>ShortCut: [Ctrl-R]"));
+    FKeys.Add(
+        KeyStroke(Qt::Key_S, Qt::ControlModifier), FSaveBtn, [this] { Save(); },
+        QStringLiteral("Save Preferences to File<br>This also happens when the "
+                       "Application exits.<br>ShortCut: [{key}]"));
+    FKeys.Add(
+        KeyStroke(Qt::Key_F, Qt::AltModifier), FFactoryBtn, [this] { SetFactory(); },
+        QStringLiteral("Change to <b>Factory</b> Settings.<br>These are the "
+                       "recommended settings.<br>ShortCut: [{key}]"));
+    FKeys.Add(
+        KeyStroke(Qt::Key_R, Qt::ControlModifier), FRestoreBtn, [this] { Restore(); },
+        QStringLiteral("Restore Preferences from File.<br>ShortCut: [{key}]"));
+    FKeys.SetHints();
     SetHint(FHelpBtn, QStringLiteral("Open <b>Help.</b>"));
     connect(FSaveBtn, &QToolButton::clicked, this, &TPrefBaseForm::Save);
     connect(FFactoryBtn, &QToolButton::clicked, this, [this] { SetFactory(); });
@@ -60,29 +69,15 @@ TPrefBaseForm::TPrefBaseForm(TMainForm& Main, TGeneralDM& DM, const QString& Hea
     connect(FHelpBtn, &QToolButton::clicked, this, [this] { ShowHelpTopic(this, FTopic); });
 }
 
-void TPrefBaseForm::SetHint(QWidget* Widget, const QString& Hint) {
-    for (auto& [W, H] : FHints)
-        if (W == Widget) {
-            H = Hint;
-            return;
-        }
-    FHints.emplace_back(Widget, Hint);
-}
-
 void TPrefBaseForm::UpdatePreferences() {
     const zarn::TZarnPrefValues& P = FDM.Prefs();
-    for (const auto& [Widget, Hint] : FHints)
-        Widget->setToolTip(P.HintsShown() ? Hint : QString());
+    ShowHints(*this, P.HintsShown());
     QFont Font = PreferenceFont(P);
     setFont(Font);
     QFont Bold = Font;
     Bold.setBold(true);
     Bold.setPointSize(Font.pointSize() + 2);
     FHeaderLbl->setFont(Bold);
-}
-
-void TPrefBaseForm::PreferencesChanged() {
-    FMain.UpdatePreferences();
 }
 
 void TPrefBaseForm::Save() {
@@ -98,7 +93,7 @@ void TPrefBaseForm::Save() {
 void TPrefBaseForm::Restore() {
     FDM.Preferences.LoadPreferences();
     UpdateChanges();
-    PreferencesChanged();
+    Q_EMIT PreferencesChanged();
 }
 
 void TPrefBaseForm::changeEvent(QEvent* Event) {
@@ -114,17 +109,5 @@ void TPrefBaseForm::changeEvent(QEvent* Event) {
 }
 
 bool TPrefBaseForm::HandleKey(int Key, Qt::KeyboardModifiers Modifiers) {
-    if (Key == Qt::Key_S && Modifiers == Qt::ControlModifier) {
-        Save();
-        return true;
-    }
-    if (Key == Qt::Key_F && Modifiers == Qt::AltModifier) {
-        SetFactory();
-        return true;
-    }
-    if (Key == Qt::Key_R && Modifiers == Qt::ControlModifier) {
-        Restore();
-        return true;
-    }
-    return false;
+    return FKeys.Handle(Key, Modifiers);
 }

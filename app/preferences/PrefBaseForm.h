@@ -1,15 +1,13 @@
 #pragma once
 // What the three preference windows share: the toolbar (Save, Factory, Restore, Help) with its
-// keys, a header, and hints, font and language refreshed from the preferences.
+// keys, a header, and hints, font and language refreshed from the preferences. A change that
+// other windows show is announced by PreferencesChanged or LanguageChanged.
+#include "main/KeyTable.h"
 #include "main/ModuleForm.h"
 
 #include <QString>
 
-#include <utility>
-#include <vector>
-
 class TGeneralDM;
-class TMainForm;
 class QLabel;
 class QToolButton;
 class QVBoxLayout;
@@ -17,7 +15,7 @@ class QVBoxLayout;
 class TPrefBaseForm : public TModuleForm {
     Q_OBJECT
 public:
-    TPrefBaseForm(TMainForm& Main, TGeneralDM& DM, const QString& Header, int Topic);
+    TPrefBaseForm(TGeneralDM& DM, const QString& Header, int Topic, QWidget* Parent = nullptr);
 
     void UpdatePreferences() override;
     bool HandleKey(int Key, Qt::KeyboardModifiers Modifiers) override;
@@ -35,17 +33,13 @@ public:
     QToolButton* FactoryBtn() const { return FFactoryBtn; }
     QToolButton* RestoreBtn() const { return FRestoreBtn; }
     QToolButton* HelpBtn() const { return FHelpBtn; }
+    const TKeyTable& Keys() const { return FKeys; }
 
 protected:
     void changeEvent(QEvent* Event) override;
     // The area below the toolbar and header for the window's own controls.
     QVBoxLayout* Body() const { return FBody; }
-    // Remembers the rich-text hint shown while hints are on.
-    void SetHint(QWidget* Widget, const QString& Hint);
-    // Runs every window's UpdatePreferences through the main window.
-    void PreferencesChanged();
 
-    TMainForm& FMain;
     TGeneralDM& FDM;
     // Set while the controls are being filled, so that their signals change nothing.
     bool FFilling = false;
@@ -58,5 +52,5 @@ private:
     QLabel* FHeaderLbl = nullptr;
     QVBoxLayout* FBody = nullptr;
     int FTopic;
-    std::vector<std::pair<QWidget*, QString>> FHints;
+    TKeyTable FKeys;
 };

@@ -4,14 +4,17 @@
 #include "preferences/PrefUIForm.h"
 #include "preferences/PrefUpdatesForm.h"
 
+namespace {
+
+template <typename TForm> void Register(TAppModule Module) {
+    TMainForm::SetModuleFactory(Module,
+                                [](TGeneralDM& DM) -> TModuleForm* { return new TForm(DM); });
+}
+
+} // namespace
+
 void RegisterPreferenceModules() {
-    TMainForm::SetModuleFactory(TAppModule::modPrefUI, [](TMainForm& Main, TGeneralDM& DM) {
-        return static_cast<QWidget*>(new TPrefUIForm(Main, DM));
-    });
-    TMainForm::SetModuleFactory(TAppModule::modPrefPrinting, [](TMainForm& Main, TGeneralDM& DM) {
-        return static_cast<QWidget*>(new TPrefPrintingForm(Main, DM));
-    });
-    TMainForm::SetModuleFactory(TAppModule::modPrefUpdates, [](TMainForm& Main, TGeneralDM& DM) {
-        return static_cast<QWidget*>(new TPrefUpdatesForm(Main, DM));
-    });
+    Register<TPrefUIForm>(TAppModule::modPrefUI);
+    Register<TPrefPrintingForm>(TAppModule::modPrefPrinting);
+    Register<TPrefUpdatesForm>(TAppModule::modPrefUpdates);
 }

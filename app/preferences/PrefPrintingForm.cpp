@@ -1,6 +1,7 @@
 #include "preferences/PrefPrintingForm.h"
 
 #include "main/GeneralDM.h"
+#include "main/Hints.h"
 
 #include "settings/PreferenceTable.h"
 
@@ -27,8 +28,8 @@ QSpinBox* MakeSpin(QWidget* Parent, const QString& Name, const QString& Caption,
 
 } // namespace
 
-TPrefPrintingForm::TPrefPrintingForm(TMainForm& Main, TGeneralDM& DM)
-    : TPrefBaseForm(Main, DM, QStringLiteral("  Customize Printing"), Topic) {
+TPrefPrintingForm::TPrefPrintingForm(TGeneralDM& DM, QWidget* Parent)
+    : TPrefBaseForm(DM, QStringLiteral("  Customize Printing"), Topic, Parent) {
     setObjectName(QStringLiteral("PrefPrintingForm"));
     createWidgets();
     createConnections();

@@ -1,5 +1,6 @@
 #pragma once
 // The printing preferences of the log: printer font and size, and the page margins.
+#include "help/HelpTopics.h"
 #include "preferences/PrefBaseForm.h"
 
 class QFontComboBox;
@@ -8,9 +9,9 @@ class QSpinBox;
 class TPrefPrintingForm : public TPrefBaseForm {
     Q_OBJECT
 public:
-    static constexpr int Topic = 12250;
+    static constexpr int Topic = Topics::PrefPrinting;
 
-    TPrefPrintingForm(TMainForm& Main, TGeneralDM& DM);
+    explicit TPrefPrintingForm(TGeneralDM& DM, QWidget* Parent = nullptr);
 
     void UpdateChanges() override;
     void SetFactory() override;

@@ -2,7 +2,7 @@
 
 #include "controls/ZarnColors.h"
 #include "main/GeneralDM.h"
-#include "main/MainForm.h"
+#include "main/Hints.h"
 #include "main/Styles.h"
 #include "settings/PreferenceTable.h"
 
@@ -98,8 +98,8 @@ QString SciText(double Value) {
 
 } // namespace
 
-TPrefUIForm::TPrefUIForm(TMainForm& Main, TGeneralDM& DM)
-    : TPrefBaseForm(Main, DM, QStringLiteral("  User Interface"), Topic) {
+TPrefUIForm::TPrefUIForm(TGeneralDM& DM, QWidget* Parent)
+    : TPrefBaseForm(DM, QStringLiteral("  User Interface"), Topic, Parent) {
     setObjectName(QStringLiteral("PrefUIForm"));
     createWidgets();
     createConnections();
@@ -260,17 +260,17 @@ void TPrefUIForm::createConnections() {
     connect(Ui.ShowHintCB, &QCheckBox::toggled, this, [this](bool On) {
         if (FFilling) return;
         FDM.Prefs().HintState = On ? TZarnHintState::hsOn : TZarnHintState::hsOff;
-        PreferencesChanged();
+        Q_EMIT PreferencesChanged();
     });
     connect(Ui.DefaultFCB, &QFontComboBox::currentFontChanged, this, [this](const QFont& F) {
         if (FFilling) return;
         FDM.Prefs().Font = StdStr(F.family());
-        PreferencesChanged();
+        Q_EMIT PreferencesChanged();
     });
     connect(Ui.DefSizeSE, &QSpinBox::valueChanged, this, [this](int Size) {
         if (FFilling) return;
         FDM.Prefs().FontSize = Size;
-        PreferencesChanged();
+        Q_EMIT PreferencesChanged();
     });
     for (QComboBox* Box : {Ui.ROCCB, Ui.FocusCCB, Ui.HotCCB})
         connect(Box, &QComboBox::currentIndexChanged, this, [this, Box] { ColourChosen(Box); });
@@ -323,7 +323,7 @@ void TPrefUIForm::SetFactory() {
     P.WindowStyle = 0;
     ApplyStyle(0);
     P.Language = TZarnLanguage::elEnglishInt;
-    FMain.UpdateLanguage();
+    Q_EMIT LanguageChanged();
     P.Font = "Segoe UI";
     P.FontSize = 9;
     F.SetTrimTrailingZeroes(false);
@@ -336,21 +336,21 @@ void TPrefUIForm::SetFactory() {
     FDM.ZarnCalculator.SetPrefixFunctions(true);
     UpdateLanguage();
     UpdateChanges();
-    PreferencesChanged();
+    Q_EMIT PreferencesChanged();
 }
 
 void TPrefUIForm::StyleChosen(int Index) {
     if (FFilling) return;
     FDM.Prefs().WindowStyle = Index;
     ApplyStyle(Index);
-    PreferencesChanged();
+    Q_EMIT PreferencesChanged();
 }
 
 void TPrefUIForm::LanguageChosen(int Index) {
     if (FFilling) return;
     FDM.Prefs().Language = Index == 1 ? TZarnLanguage::elEnglishUS : TZarnLanguage::elEnglishInt;
     UpdateLanguage();
-    FMain.UpdateLanguage();
+    Q_EMIT LanguageChanged();
 }
 
 void TPrefUIForm::ThousandsChosen(int Index) {
@@ -371,7 +371,7 @@ void TPrefUIForm::ColourChosen(QComboBox* Box) {
     else
         P.HotColor = Value;
     // Every colour reaches the open windows at once, not only at the next other change.
-    PreferencesChanged();
+    Q_EMIT PreferencesChanged();
     ApplySampleColours();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The user-interface preferences: style, language, thousands, number display, calculator
 // options, hints, font and the colours of the edit fields, each applied at once.
+#include "help/HelpTopics.h"
 #include "preferences/PrefBaseForm.h"
 
 class QButtonGroup;
@@ -15,9 +16,9 @@ class QSpinBox;
 class TPrefUIForm : public TPrefBaseForm {
     Q_OBJECT
 public:
-    static constexpr int Topic = 10800;
+    static constexpr int Topic = Topics::PrefUserInterface;
 
-    TPrefUIForm(TMainForm& Main, TGeneralDM& DM);
+    explicit TPrefUIForm(TGeneralDM& DM, QWidget* Parent = nullptr);
 
     void UpdateChanges() override;
     void SetFactory() override;

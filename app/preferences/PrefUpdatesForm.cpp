@@ -1,7 +1,7 @@
 #include "preferences/PrefUpdatesForm.h"
 
 #include "main/GeneralDM.h"
-#include "main/MainForm.h"
+#include "main/Hints.h"
 #include "main/MessageDialog.h"
 #include "settings/PreferenceTable.h"
 
@@ -25,35 +25,8 @@ QLineEdit* MakeEdit(QWidget* Parent, const QString& Name, const QString& Caption
 
 } // namespace
 
-TUpdateProxy ProxyFromPreferences(TGeneralDM& DM) {
-    const TZarnPrefValues& P = DM.Prefs();
-    TUpdateProxy Proxy;
-    Proxy.BrowserDefault = P.BrowserDefault;
-    Proxy.UseProxy = P.UseProxy;
-    Proxy.Name = QStr(P.ProxyName);
-    Proxy.Port = P.ProxyPort;
-    Proxy.User = QStr(P.ProxyUser);
-    Proxy.Password = QStr(DM.Preferences.ProxyPassword());
-    return Proxy;
-}
-
-void RunWeeklyUpdateCheck(QWidget* Parent, TGeneralDM& DM) {
-    const TZarnPrefValues& P = DM.Prefs();
-    if (P.UpdateURL.empty() || !UpdateCheckDue(P.UpdateCheck, P.LastUpdate, TodaySerial())) return;
-    auto* Check = new TUpdateCheck(Parent);
-    QObject::connect(Check, &TUpdateCheck::Finished, Parent,
-                     [Parent, Check, &DM](const TUpdateResult& R) {
-                         Check->deleteLater();
-                         if (R.Verdict == TUpdateVerdict::uvError) return; // try next start
-                         DM.Prefs().LastUpdate = TodaySerial();
-                         if (R.Verdict == TUpdateVerdict::uvNewer)
-                             ShowInformation(Parent, QStringLiteral("Update"), R.Message);
-                     });
-    Check->Start(QStr(P.UpdateURL), ProxyFromPreferences(DM));
-}
-
-TPrefUpdatesForm::TPrefUpdatesForm(TMainForm& Main, TGeneralDM& DM)
-    : TPrefBaseForm(Main, DM, QStringLiteral("  Customize Updates"), Topic),
+TPrefUpdatesForm::TPrefUpdatesForm(TGeneralDM& DM, QWidget* Parent)
+    : TPrefBaseForm(DM, QStringLiteral("  Customize Updates"), Topic, Parent),
       FCheck(new TUpdateCheck(this)) {
     setObjectName(QStringLiteral("PrefUpdatesForm"));
     createWidgets();
@@ -230,7 +203,7 @@ void TPrefUpdatesForm::UpdatePreferences() {
 void TPrefUpdatesForm::CheckWebsite() {
     StoreFields();
     Ui.VersionCheckLbl->setText(QStringLiteral("Checking ..."));
-    FCheck->Start(QStr(FDM.Prefs().UpdateURL), ProxyFromPreferences(FDM));
+    FCheck->Start(QStr(FDM.Prefs().UpdateURL), ProxyFromPreferences(FDM.Preferences));
 }
 
 void TPrefUpdatesForm::ShowResult(const TUpdateResult& Result) {

@@ -1,6 +1,7 @@
 #pragma once
 // The update preferences: the weekly check, the proxy, the update address, and a check run on
 // demand with its verdict.
+#include "help/HelpTopics.h"
 #include "preferences/PrefBaseForm.h"
 #include "services/UpdateCheck.h"
 
@@ -12,9 +13,9 @@ class QSpinBox;
 class TPrefUpdatesForm : public TPrefBaseForm {
     Q_OBJECT
 public:
-    static constexpr int Topic = 30100;
+    static constexpr int Topic = Topics::PrefUpdates;
 
-    TPrefUpdatesForm(TMainForm& Main, TGeneralDM& DM);
+    explicit TPrefUpdatesForm(TGeneralDM& DM, QWidget* Parent = nullptr);
 
     void UpdateChanges() override;
     void SetFactory() override;
@@ -50,9 +51,3 @@ private:
     TUi Ui;
     TUpdateCheck* FCheck = nullptr;
 };
-
-// The proxy settings of the preferences, with the password from the vault.
-TUpdateProxy ProxyFromPreferences(TGeneralDM& DM);
-// At start-up: when the weekly check is due, checks in the background, records Last Update
-// once the server answered, and tells the user when a newer version exists.
-void RunWeeklyUpdateCheck(QWidget* Parent, TGeneralDM& DM);

@@ -1,5 +1,7 @@
 #include "services/UpdateCheck.h"
 
+#include "settings/Preferences.h"
+
 #include <QDate>
 #include <QRegularExpression>
 #include <QTimer>
@@ -122,4 +124,31 @@ bool UpdateCheckDue(bool Enabled, double LastUpdate, double Today) {
 
 double TodaySerial() {
     return static_cast<double>(QDate(1899, 12, 30).daysTo(QDate::currentDate()));
+}
+
+TUpdateProxy ProxyFromPreferences(const zarn::TZarnPreferences& Prefs) {
+    const zarn::TZarnPrefValues& P = Prefs.Values;
+    TUpdateProxy Proxy;
+    Proxy.BrowserDefault = P.BrowserDefault;
+    Proxy.UseProxy = P.UseProxy;
+    Proxy.Name = QString::fromStdString(P.ProxyName);
+    Proxy.Port = P.ProxyPort;
+    Proxy.User = QString::fromStdString(P.ProxyUser);
+    Proxy.Password = QString::fromStdString(Prefs.ProxyPassword());
+    return Proxy;
+}
+
+void RunWeeklyUpdateCheck(QObject* Owner, zarn::TZarnPreferences& Prefs,
+                          std::function<void(const QString& Message)> Newer) {
+    const zarn::TZarnPrefValues& P = Prefs.Values;
+    if (P.UpdateURL.empty() || !UpdateCheckDue(P.UpdateCheck, P.LastUpdate, TodaySerial())) return;
+    auto* Check = new TUpdateCheck(Owner);
+    QObject::connect(Check, &TUpdateCheck::Finished, Owner,
+                     [Check, &Prefs, Newer = std::move(Newer)](const TUpdateResult& R) {
+                         Check->deleteLater();
+                         if (R.Verdict == TUpdateVerdict::uvError) return; // try next start
+                         Prefs.Values.LastUpdate = TodaySerial();
+                         if (R.Verdict == TUpdateVerdict::uvNewer && Newer) Newer(R.Message);
+                     });
+    Check->Start(QString::fromStdString(P.UpdateURL), ProxyFromPreferences(Prefs));
 }

@@ -6,8 +6,12 @@
 #include <QObject>
 #include <QString>
 #include <QUrl>
+#include <functional>
 
 class QTimer;
+namespace zarn {
+class TZarnPreferences;
+}
 
 inline constexpr const char* ProductVersion = "10.2";
 inline constexpr int UpdateTimeoutMs = 15000;
@@ -63,3 +67,11 @@ private:
 bool UpdateCheckDue(bool Enabled, double LastUpdate, double Today);
 // Today as a day serial (days since 1899-12-30).
 double TodaySerial();
+
+// The proxy settings of the preferences, with the password from the vault.
+TUpdateProxy ProxyFromPreferences(const zarn::TZarnPreferences& Prefs);
+// At start-up: when the weekly check is due, checks in the background and records Last Update
+// once the server answered; Newer is told the verdict when a newer version exists. The check
+// belongs to Owner and ends with it.
+void RunWeeklyUpdateCheck(QObject* Owner, zarn::TZarnPreferences& Prefs,
+                          std::function<void(const QString& Message)> Newer);

@@ -31,8 +31,10 @@ TAWGForm::TAWGForm(TGeneralDM& DM, QWidget* Parent)
     AddCopyMenu({1, 2, 3, 4, 5});
     FHideMCMBtn = new QToolButton(this);
     FHideMCMBtn->setAccessibleName(QStringLiteral("Hide MCM"));
-    AddHint(FHideMCMBtn,
-            QStringLiteral("Toggle whether the MCM values are shown.<br>Shortcut: &lt;Alt-H&gt;"));
+    FKeys.Add(
+        KeyStroke(Qt::Key_H, Qt::AltModifier), FHideMCMBtn, [this] { ToggleMCM(); },
+        QStringLiteral("Toggle whether the MCM values are shown.<br>Shortcut: &lt;{key}&gt;"));
+    FKeys.SetHints();
     FButtonBar->insertWidget(1, FHideMCMBtn);
     connect(FHideMCMBtn, &QToolButton::clicked, this, [this] { ToggleMCM(); });
     SetColumnLayout(104, 150, false);
@@ -93,12 +95,4 @@ void TAWGForm::Fill() {
 
 QString TAWGForm::RowText() const {
     return RowTextWithHeaders();
-}
-
-bool TAWGForm::HandleKey(int Key, Qt::KeyboardModifiers Modifiers) {
-    if (Key == Qt::Key_H && Modifiers == Qt::AltModifier) {
-        ToggleMCM();
-        return true;
-    }
-    return TToolGridForm::HandleKey(Key, Modifiers);
 }

@@ -5,7 +5,7 @@
 class TAWGForm : public TToolGridForm {
     Q_OBJECT
 public:
-    static constexpr int Topic = 31800;
+    static constexpr int Topic = Topics::WireGauges;
     static constexpr int FirstMCM = -9;
     static constexpr int FirstGauge = -5;
     static constexpr int LastGauge = 40;
@@ -22,7 +22,6 @@ public:
     void ToggleMCM();
     void Fill();
     QString RowText() const override;
-    bool HandleKey(int Key, Qt::KeyboardModifiers Modifiers) override;
 
 private:
     void UpdateHideButton();

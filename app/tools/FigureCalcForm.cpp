@@ -3,6 +3,7 @@
 #include "calculator/CalculatorForm.h"
 #include "help/Help.h"
 #include "main/GeneralDM.h"
+#include "main/Hints.h"
 #include "main/MessageDialog.h"
 
 #include "controls/FloatEdit.h"
@@ -49,7 +50,9 @@ QPixmap FigurePicture(bool Sphere) {
 
 TFigureCalcForm::TFigureCalcForm(TGeneralDM& DM, const QString& Title, int Topic, bool Sphere,
                                  std::vector<TFigureField> Fields, QWidget* Parent)
-    : TModuleForm(Parent), FDM(DM), FTopic(Topic), FFields(std::move(Fields)) {
+    : TModuleForm(Parent), FDM(DM), FTopic(Topic), FFields(std::move(Fields)),
+      FKeys(TKeyFocus::kfNone,
+            Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier) {
     createWidgets(Title, Sphere);
     createConnections();
     UpdatePreferences();
@@ -69,8 +72,10 @@ void TFigureCalcForm::createWidgets(const QString& Title, bool Sphere) {
     FClearBtn = new QToolButton(this);
     FClearBtn->setText(QStringLiteral("Clear"));
     FClearBtn->setAccessibleName(QStringLiteral("Clear"));
-    FHints.emplace_back(FClearBtn,
-                        QStringLiteral("<b>Clear</b> all Entries.<br>ShortCut: [Alt-L]"));
+    FKeys.Add(
+        KeyStroke(Qt::Key_L, Qt::AltModifier), FClearBtn, [this] { Clear(); },
+        QStringLiteral("<b>Clear</b> all Entries.<br>ShortCut: [{key}]"));
+    FKeys.SetHints();
     auto* DecLbl = new QLabel(QStringLiteral("Decimals:"), this);
     FDecimalPlacesSE = new QSpinBox(this);
     FDecimalPlacesSE->setRange(0, 15);
@@ -80,7 +85,7 @@ void TFigureCalcForm::createWidgets(const QString& Title, bool Sphere) {
     FHelpBtn = new QToolButton(this);
     FHelpBtn->setText(QStringLiteral("Help"));
     FHelpBtn->setAccessibleName(QStringLiteral("Help"));
-    FHints.emplace_back(FHelpBtn, QStringLiteral("Open <b>Help.</b>"));
+    SetHint(FHelpBtn, QStringLiteral("Open <b>Help.</b>"));
     Bar->addWidget(FClearBtn);
     Bar->addSpacing(12);
     Bar->addWidget(DecLbl);
@@ -109,12 +114,12 @@ void TFigureCalcForm::createWidgets(const QString& Title, bool Sphere) {
         Edit->setMinimumWidth(180);
         Edit->installEventFilter(this);
         Caption->setBuddy(Edit);
-        FHints.emplace_back(Edit, F.Hint);
+        SetHint(Edit, F.Hint);
         auto* Btn = new QToolButton(this);
         Btn->setText(QStringLiteral("..."));
         Btn->setAccessibleName(QStringLiteral("Popup Calculator"));
         Btn->setFocusPolicy(Qt::NoFocus);
-        FHints.emplace_back(Btn, QStringLiteral("Popup Calculator"));
+        SetHint(Btn, QStringLiteral("Popup Calculator"));
         Grid->addWidget(Caption, Row, 0);
         Grid->addWidget(Edit, Row, 1);
         Grid->addWidget(Btn, Row, 2);
@@ -220,8 +225,7 @@ void TFigureCalcForm::UpdateDecimals() {
 
 void TFigureCalcForm::UpdatePreferences() {
     const zarn::TZarnPrefValues& P = FDM.Prefs();
-    for (const auto& [Widget, Hint] : FHints)
-        Widget->setToolTip(P.HintsShown() ? Hint : QString());
+    ShowHints(*this, P.HintsShown());
     QFont Font = PreferenceFont(P);
     setFont(Font);
     QFont Plus2 = Font;
@@ -238,11 +242,7 @@ void TFigureCalcForm::UpdatePreferences() {
 }
 
 bool TFigureCalcForm::HandleKey(int Key, Qt::KeyboardModifiers Modifiers) {
-    if (Key == Qt::Key_L && Modifiers == Qt::AltModifier) {
-        Clear();
-        return true;
-    }
-    return false;
+    return FKeys.Handle(Key, Modifiers);
 }
 
 bool TFigureCalcForm::eventFilter(QObject* Watched, QEvent* Event) {

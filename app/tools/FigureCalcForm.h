@@ -1,6 +1,7 @@
 #pragma once
 // The circle and sphere calculators: one calculating field per measure of the figure. Leaving a
 // field derives the radius from it and recomputes every field from the radius, in order.
+#include "main/KeyTable.h"
 #include "main/ModuleForm.h"
 
 #include "foundation/Classes.h"
@@ -56,6 +57,7 @@ public:
     void UpdateDecimals() override;
     bool HandleKey(int Key, Qt::KeyboardModifiers Modifiers) override;
     int HelpTopic() const override { return FTopic; }
+    const TKeyTable& Keys() const { return FKeys; }
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
@@ -72,7 +74,7 @@ private:
     std::vector<zarn::TZarnCalcEdit*> FEdits;
     std::vector<QToolButton*> FCalcBtns;
     std::vector<QLabel*> FGroupLabels;
-    std::vector<std::pair<QWidget*, QString>> FHints;
+    TKeyTable FKeys;
     zarn::Extended FRadiusValue = 0;
     QLabel* FHeaderLbl = nullptr;
     QLabel* FEnterLbl = nullptr;

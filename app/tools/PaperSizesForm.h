@@ -15,7 +15,7 @@ struct TPaperSize {
 class TPaperSizesForm : public TToolGridForm {
     Q_OBJECT
 public:
-    static constexpr int Topic = 31820;
+    static constexpr int Topic = Topics::PaperSizes;
     explicit TPaperSizesForm(TGeneralDM& DM, QWidget* Parent = nullptr);
 
     void Fill();

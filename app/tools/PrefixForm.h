@@ -38,6 +38,6 @@ inline constexpr std::array<TPrefixRow, 21> PrefixRows = {{
 class TPrefixForm : public TToolGridForm {
     Q_OBJECT
 public:
-    static constexpr int Topic = 12750;
+    static constexpr int Topic = Topics::MetricPrefixes;
     explicit TPrefixForm(TGeneralDM& DM, QWidget* Parent = nullptr);
 };

@@ -1,6 +1,7 @@
 #include "tools/SolarForm.h"
 
 #include "main/GeneralDM.h"
+#include "main/Hints.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -84,7 +85,7 @@ TSolarForm::TSolarForm(TGeneralDM& DM, QWidget* Parent)
                         QStringLiteral("Uranus"), QStringLiteral("Neptune")});
     FUnitsCB->setAccessibleName(QStringLiteral("Units / Comparison"));
     UnitsLbl->setBuddy(FUnitsCB);
-    AddHint(FUnitsCB,
+    SetHint(FUnitsCB,
             QStringLiteral("Choose the Units to display<br>or the planet with which to compare."));
     auto* DecLbl = new QLabel(QStringLiteral("Decimals"), this);
     FDecimalPlacesSE = new QSpinBox(this);

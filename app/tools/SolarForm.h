@@ -9,7 +9,7 @@ class QSpinBox;
 class TSolarForm : public TToolGridForm {
     Q_OBJECT
 public:
-    static constexpr int Topic = 31910;
+    static constexpr int Topic = Topics::SolarSystem;
     enum TMode {
         smSI,
         smImperial,

@@ -2,6 +2,7 @@
 
 #include "help/Help.h"
 #include "main/GeneralDM.h"
+#include "main/Hints.h"
 #include "main/ReadOnlyColour.h"
 
 #include "controls/ZarnColors.h"
@@ -23,7 +24,10 @@
 
 TToolGridForm::TToolGridForm(TGeneralDM& DM, const QString& Title, const QStringList& Headers,
                              int Topic, QWidget* Parent)
-    : TModuleForm(Parent), FDM(DM), FTopic(Topic) {
+    : TModuleForm(Parent), FDM(DM),
+      FKeys(TKeyFocus::kfNone,
+            Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier),
+      FTopic(Topic) {
     FMainLayout = new QVBoxLayout(this);
     FHeaderLbl = new QLabel(Title, this);
     FMainLayout->addWidget(FHeaderLbl);
@@ -33,11 +37,14 @@ TToolGridForm::TToolGridForm(TGeneralDM& DM, const QString& Title, const QString
     FCopyBtn->setText(QStringLiteral("Copy"));
     FCopyBtn->setAccessibleName(QStringLiteral("Copy"));
     FCopyBtn->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    AddHint(FCopyBtn, QStringLiteral("Copies the Selected Row<br>Shortcut: Ctrl-C"));
+    FKeys.Add(
+        KeyStroke(Qt::Key_C, Qt::ControlModifier), FCopyBtn, [this] { CopyRow(); },
+        QStringLiteral("Copies the Selected Row<br>Shortcut: {key}"));
+    FKeys.SetHints();
     FHelpBtn = new QToolButton(this);
     FHelpBtn->setText(QStringLiteral("Help"));
     FHelpBtn->setAccessibleName(QStringLiteral("Help"));
-    AddHint(FHelpBtn, QStringLiteral("Open <b>Help.</b>"));
+    SetHint(FHelpBtn, QStringLiteral("Open <b>Help.</b>"));
     FButtonBar->addWidget(FCopyBtn);
     FButtonBar->addStretch(1);
     FButtonBar->addWidget(FHelpBtn);
@@ -59,10 +66,6 @@ TToolGridForm::TToolGridForm(TGeneralDM& DM, const QString& Title, const QString
 
     connect(FCopyBtn, &QToolButton::clicked, this, [this] { CopyRow(); });
     connect(FHelpBtn, &QToolButton::clicked, this, [this] { ShowHelpTopic(this, FTopic); });
-}
-
-void TToolGridForm::AddHint(QWidget* Widget, const QString& Hint) {
-    FHints.emplace_back(Widget, Hint);
 }
 
 void TToolGridForm::AddCopyMenu(const std::vector<int>& Columns) {
@@ -143,17 +146,12 @@ void TToolGridForm::CopyCell(int Column) const {
 }
 
 bool TToolGridForm::HandleKey(int Key, Qt::KeyboardModifiers Modifiers) {
-    if (Key == Qt::Key_C && Modifiers == Qt::ControlModifier) {
-        CopyRow();
-        return true;
-    }
-    return false;
+    return FKeys.Handle(Key, Modifiers);
 }
 
 void TToolGridForm::UpdatePreferences() {
     const zarn::TZarnPrefValues& P = FDM.Prefs();
-    for (const auto& [Widget, Hint] : FHints)
-        Widget->setToolTip(P.HintsShown() ? Hint : QString());
+    ShowHints(*this, P.HintsShown());
     QFont Font = PreferenceFont(P);
     setFont(Font);
     QFont Header = Font;

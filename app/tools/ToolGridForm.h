@@ -2,11 +2,12 @@
 // The common face of the read-only reference tables of the Tools group: a header label, a grid on
 // a model, a copy button (optionally with a drop-down menu) and a help button. The value columns
 // share the width left after the first column.
+#include "help/HelpTopics.h"
+#include "main/KeyTable.h"
 #include "main/ModuleForm.h"
 
 #include <QString>
 
-#include <utility>
 #include <vector>
 
 class TGeneralDM;
@@ -46,6 +47,7 @@ public:
     void UpdatePreferences() override;
     bool HandleKey(int Key, Qt::KeyboardModifiers Modifiers) override;
     int HelpTopic() const override { return FTopic; }
+    const TKeyTable& Keys() const { return FKeys; }
     void UpdateLayout();
 
 protected:
@@ -56,7 +58,6 @@ protected:
     void SetRows(const TRows& Rows);
     // A drop-down item per column copying that cell alone, after "Copy Row".
     void AddCopyMenu(const std::vector<int>& Columns);
-    void AddHint(QWidget* Widget, const QString& Hint);
     // First column fixed, the others share the rest up to MaxWidth each (0: no cap).
     void SetColumnLayout(int FirstWidth, int MaxWidth, bool FirstShares, int MinWidth = 20);
     void resizeEvent(QResizeEvent* Event) override;
@@ -64,6 +65,8 @@ protected:
     TGeneralDM& FDM;
     QVBoxLayout* FMainLayout = nullptr;
     QHBoxLayout* FButtonBar = nullptr;
+    // Ctrl+C copies; a table adds its own keys and calls SetHints.
+    TKeyTable FKeys;
 
 private:
     QLabel* FHeaderLbl = nullptr;
@@ -81,7 +84,4 @@ private:
 protected:
     // Value columns (all but the first) are right-aligned.
     bool FAlignValuesRight = true;
-
-private:
-    std::vector<std::pair<QWidget*, QString>> FHints;
 };

@@ -11,8 +11,8 @@
 namespace {
 
 template <typename TForm> void Register(TAppModule Module) {
-    TMainForm::SetModuleFactory(
-        Module, [](TMainForm&, TGeneralDM& DM) -> QWidget* { return new TForm(DM); });
+    TMainForm::SetModuleFactory(Module,
+                                [](TGeneralDM& DM) -> TModuleForm* { return new TForm(DM); });
 }
 
 } // namespace

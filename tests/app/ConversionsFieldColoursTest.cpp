@@ -49,14 +49,14 @@ TEST_F(ConversionsFieldColours, FocusHotAndReadOnlyColoursOnTheFields) {
     for (QWidget* Field :
          {static_cast<QWidget*>(Form.Ui.FromValue), static_cast<QWidget*>(Form.Ui.Scale1),
           static_cast<QWidget*>(Form.Ui.Scale2), static_cast<QWidget*>(Form.Ui.DecimalPlacesSE),
-          static_cast<QWidget*>(Form.Ui.FromSearch)}) {
+          static_cast<QWidget*>(Form.From().Search)}) {
         SCOPED_TRACE(Field->objectName().toStdString());
         EXPECT_EQ(Back(Field), Normal);
         Field->setFocus();
         ASSERT_TRUE(Field->hasFocus());
         EXPECT_EQ(Back(Field), Focus);
         EXPECT_EQ(Field->palette().color(QPalette::Text), QColor(Qt::white)); // readable
-        Form.Ui.FromGrid->setFocus();                                         // focus leaves
+        Form.From().Grid->setFocus();                                         // focus leaves
         EXPECT_EQ(Back(Field), Normal);
         SendHover(Field, QEvent::Enter);
         EXPECT_EQ(Back(Field), Hot);

@@ -32,9 +32,10 @@ protected:
         AppFixture::TearDown();
     }
 
+    TUnitGrid& Grid(bool FromSide) const { return FromSide ? Form->From() : Form->To(); }
     int Row(bool FromSide, const QString& Name) const {
         for (int R = 0; R < Form->RowCount(); ++R)
-            if (Form->CellText(FromSide, R, 0) == Name) return R;
+            if (Grid(FromSide).CellText(R, 0) == Name) return R;
         ADD_FAILURE() << "no unit " << Name.toStdString();
         return -1;
     }
@@ -114,10 +115,9 @@ TEST_F(ConversionsFormTest, EachSwapForm) {
         Type(QStringLiteral("2"));
         ASSERT_EQ(To(), QStringLiteral("1.2192"));
         (Form.get()->*C.Swap)();
-        EXPECT_EQ(Form->CellText(true, Form->SelectedRow(true), 0),
+        EXPECT_EQ(Form->From().CellText(Form->SelectedRow(true), 0),
                   QString::fromLatin1(C.FromUnit));
-        EXPECT_EQ(Form->CellText(false, Form->SelectedRow(false), 0),
-                  QString::fromLatin1(C.ToUnit));
+        EXPECT_EQ(Form->To().CellText(Form->SelectedRow(false), 0), QString::fromLatin1(C.ToUnit));
         EXPECT_NEAR(Form->FromValue(), C.FromValue, 1e-12);
         EXPECT_EQ(To(), QString::fromLatin1(C.ToText));
         EXPECT_EQ(Form->Ui.Scale1->value(), C.Scale1);
@@ -127,15 +127,15 @@ TEST_F(ConversionsFormTest, EachSwapForm) {
 
 TEST_F(ConversionsFormTest, GoToSIUnitSelectsBoldIndexZeroRow) {
     Choose(TZarnMeasurement::ectDistance, QStringLiteral("Feet"), QStringLiteral("Inches"));
-    QTest::mouseClick(Form->Ui.FromSIBtn, Qt::LeftButton);
-    QTest::mouseClick(Form->Ui.ToSIBtn, Qt::LeftButton);
+    QTest::mouseClick(Form->From().SIBtn, Qt::LeftButton);
+    QTest::mouseClick(Form->To().SIBtn, Qt::LeftButton);
     for (bool FromSide : {true, false}) {
-        EXPECT_EQ(Form->SelectedUnit(FromSide), 0);
-        EXPECT_EQ(Form->CellText(FromSide, Form->SelectedRow(FromSide), 0),
+        EXPECT_EQ(Grid(FromSide).SelectedUnit(), 0);
+        EXPECT_EQ(Grid(FromSide).CellText(Form->SelectedRow(FromSide), 0),
                   QStringLiteral("Metres"));
     }
-    EXPECT_TRUE(Form->Ui.ToGrid->hasFocus());
-    auto* Model = static_cast<QStandardItemModel*>(Form->Ui.FromGrid->model());
+    EXPECT_TRUE(Form->To().Grid->hasFocus());
+    auto* Model = static_cast<QStandardItemModel*>(Form->From().Grid->model());
     for (int R = 0; R < Model->rowCount(); ++R)
         EXPECT_EQ(Model->item(R, 0)->font().bold(),
                   Model->item(R, 2)->text() == QStringLiteral("0"))
@@ -146,67 +146,67 @@ TEST_F(ConversionsFormTest, SearchFindsMatchesInSortedOrderAndStartsOverAfterThe
     Form->LoadUnits(TZarnMeasurement::ectDistance);
     std::vector<int> Expected;
     for (int R = 0; R < Form->RowCount(); ++R)
-        if (Form->CellText(true, R, 0).contains(QStringLiteral("naut"), Qt::CaseInsensitive))
+        if (Form->From().CellText(R, 0).contains(QStringLiteral("naut"), Qt::CaseInsensitive))
             Expected.push_back(R);
     ASSERT_GE(Expected.size(), 2u);
-    Form->Ui.FromSearch->setText(QStringLiteral("NAUT"));
-    QTest::mouseClick(Form->Ui.FromSearchBtn, Qt::LeftButton);
+    Form->From().Search->setText(QStringLiteral("NAUT"));
+    QTest::mouseClick(Form->From().FindBtn, Qt::LeftButton);
     EXPECT_EQ(Form->SelectedRow(true), Expected[0]);
-    QTest::mouseClick(Form->Ui.FromSearchBtn, Qt::LeftButton);
+    QTest::mouseClick(Form->From().FindBtn, Qt::LeftButton);
     EXPECT_EQ(Form->SelectedRow(true), Expected[1]);
     for (std::size_t I = 2; I < Expected.size(); ++I)
-        QTest::mouseClick(Form->Ui.FromSearchBtn, Qt::LeftButton);
-    QTest::mouseClick(Form->Ui.FromSearchBtn, Qt::LeftButton); // none left
-    QTest::mouseClick(Form->Ui.FromSearchBtn, Qt::LeftButton); // from the top again
+        QTest::mouseClick(Form->From().FindBtn, Qt::LeftButton);
+    QTest::mouseClick(Form->From().FindBtn, Qt::LeftButton); // none left
+    QTest::mouseClick(Form->From().FindBtn, Qt::LeftButton); // from the top again
     EXPECT_EQ(Form->SelectedRow(true), Expected[0]);
 }
 
 TEST_F(ConversionsFormTest, SearchReachesAbbreviationsAndIndicesAfterNames) {
     Form->LoadUnits(TZarnMeasurement::ectDistance);
     // "nmi" is no name, only an abbreviation; the first hit is the first row carrying it.
-    Form->Ui.ToSearch->setText(QStringLiteral("nmi"));
-    QTest::mouseClick(Form->Ui.ToSearchBtn, Qt::LeftButton);
+    Form->To().Search->setText(QStringLiteral("nmi"));
+    QTest::mouseClick(Form->To().FindBtn, Qt::LeftButton);
     const int Row = Form->SelectedRow(false);
     ASSERT_GE(Row, 0);
-    EXPECT_EQ(Form->CellText(false, Row, 1), QStringLiteral("nmi"));
+    EXPECT_EQ(Form->To().CellText(Row, 1), QStringLiteral("nmi"));
     for (int R = 0; R < Row; ++R)
-        EXPECT_FALSE(Form->CellText(false, R, 1).contains(QStringLiteral("nmi")));
+        EXPECT_FALSE(Form->To().CellText(R, 1).contains(QStringLiteral("nmi")));
     // Digits alone match the hidden index column.
-    Form->Ui.ToSearch->setText(QStringLiteral("122"));
-    QTest::mouseClick(Form->Ui.ToSearchBtn, Qt::LeftButton);
-    EXPECT_EQ(Form->SelectedUnit(false), 122);
+    Form->To().Search->setText(QStringLiteral("122"));
+    QTest::mouseClick(Form->To().FindBtn, Qt::LeftButton);
+    EXPECT_EQ(Form->To().SelectedUnit(), 122);
 }
 
 TEST_F(ConversionsFormTest, TypingInAGridStartsAnIncrementalSearch) {
     Form->LoadUnits(TZarnMeasurement::ectDistance);
-    Form->Ui.FromGrid->setFocus();
-    QTest::keyClick(Form->Ui.FromGrid, Qt::Key_Y);
-    EXPECT_EQ(Form->Ui.FromSearch->text(), QStringLiteral("y"));
-    QTest::keyClicks(Form->Ui.FromSearch, QStringLiteral("ard"));
+    Form->From().Grid->setFocus();
+    QTest::keyClick(Form->From().Grid, Qt::Key_Y);
+    EXPECT_EQ(Form->From().Search->text(), QStringLiteral("y"));
+    QTest::keyClicks(Form->From().Search, QStringLiteral("ard"));
     EXPECT_TRUE(
-        Form->CellText(true, Form->SelectedRow(true), 0).startsWith(QStringLiteral("Yard")));
+        Form->From().CellText(Form->SelectedRow(true), 0).startsWith(QStringLiteral("Yard")));
 }
 
 TEST_F(ConversionsFormTest, HidingSelectsTheRowAboveExceptInRowZero) {
     Form->LoadUnits(TZarnMeasurement::ectDistance);
     const int Count = Form->RowCount();
-    const QString Last = Form->CellText(true, Count - 1, 0);
-    const QString First = Form->CellText(true, 0, 0);
+    const QString Last = Form->From().CellText(Count - 1, 0);
+    const QString First = Form->From().CellText(0, 0);
     Form->SelectRow(true, Count - 1);
-    QTest::mouseClick(Form->Ui.FromHideBtn, Qt::LeftButton);
+    QTest::mouseClick(Form->From().HideBtn, Qt::LeftButton);
     EXPECT_EQ(Form->RowCount(), Count - 1);
     EXPECT_EQ(Form->SelectedRow(true), Count - 2);
     Form->SelectRow(false, 0);
-    QTest::mouseClick(Form->Ui.ToHideBtn, Qt::LeftButton);
+    QTest::mouseClick(Form->To().HideBtn, Qt::LeftButton);
     EXPECT_EQ(Form->RowCount(), Count - 2);
     EXPECT_EQ(Form->SelectedRow(false), 0);
-    EXPECT_NE(Form->CellText(false, 0, 0), First);
+    EXPECT_NE(Form->To().CellText(0, 0), First);
     EXPECT_TRUE(Form->Ui.NoUnitsLbl->text().contains(QStringLiteral(" (2) in 40 Measurements")));
     // Showing hidden units lists both again.
     QTest::mouseClick(Form->Ui.ToggleHideBtn, Qt::LeftButton);
     EXPECT_EQ(Form->Ui.ToggleHideBtn->text(), QStringLiteral("Hide Hidden"));
     EXPECT_EQ(Form->RowCount(), Count);
-    EXPECT_EQ(Form->CellText(true, Count - 1, 0), Last);
+    EXPECT_EQ(Form->From().CellText(Count - 1, 0), Last);
     QTest::mouseClick(Form->Ui.ToggleHideBtn, Qt::LeftButton);
     EXPECT_EQ(Form->Ui.ToggleHideBtn->text(), QStringLiteral("Show Hidden"));
     EXPECT_EQ(Form->RowCount(), Count - 2);
@@ -250,8 +250,8 @@ TEST_F(ConversionsFormTest, CopyWithNamesOrAbbreviationsAndScale) {
     Choose(TZarnMeasurement::ectDistance, QStringLiteral("Feet"), QStringLiteral("Metres"));
     Type(QStringLiteral("2"));
     Leave();
-    const QString FromAbbrev = Form->CellText(true, Form->SelectedRow(true), 1);
-    const QString ToAbbrev = Form->CellText(false, Form->SelectedRow(false), 1);
+    const QString FromAbbrev = Form->From().CellText(Form->SelectedRow(true), 1);
+    const QString ToAbbrev = Form->To().CellText(Form->SelectedRow(false), 1);
     ASSERT_FALSE(FromAbbrev.isEmpty());
     QTest::mouseClick(Form->Ui.CopyBtn, Qt::LeftButton);
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("2.0000 Feet = 0.6096 Metres"));
@@ -269,10 +269,10 @@ TEST_F(ConversionsFormTest, CopyWithAbbrevFallsBackToNameWhereThereIsNone) {
     for (int M = 0; M < MeasurementCount; ++M) {
         Form->LoadUnits(static_cast<TZarnMeasurement>(M));
         for (int R = 0; R < Form->RowCount(); ++R) {
-            if (!Form->CellText(true, R, 1).isEmpty()) continue;
+            if (!Form->From().CellText(R, 1).isEmpty()) continue;
             Form->SelectRow(true, R);
             const QString Text = Form->ConversionText(true);
-            EXPECT_TRUE(Text.contains(QStringLiteral(" ") + Form->CellText(true, R, 0) +
+            EXPECT_TRUE(Text.contains(QStringLiteral(" ") + Form->From().CellText(R, 0) +
                                       QStringLiteral(" = ")))
                 << Text.toStdString();
             return;
@@ -290,8 +290,8 @@ TEST_F(ConversionsFormTest, ClearResetsValueDecimalsScaleAndUnits) {
     EXPECT_DOUBLE_EQ(Form->FromValue(), 1.0);
     EXPECT_EQ(Form->Ui.DecimalPlacesSE->value(), 4);
     EXPECT_EQ(Form->Ui.Scale2->value(), 1);
-    EXPECT_EQ(Form->SelectedUnit(true), 0);
-    EXPECT_EQ(Form->SelectedUnit(false), 0);
+    EXPECT_EQ(Form->From().SelectedUnit(), 0);
+    EXPECT_EQ(Form->To().SelectedUnit(), 0);
     EXPECT_EQ(To(), QStringLiteral("1.0000"));
 }
 
@@ -328,14 +328,14 @@ TEST_F(ConversionsFormTest, HelpButtonsOpenWindowAndMeasurementTopics) {
 
 TEST_F(ConversionsFormTest, AbbreviationColumnToggles) {
     Form->LoadUnits(TZarnMeasurement::ectDistance);
-    EXPECT_FALSE(Form->Ui.FromGrid->isColumnHidden(1));
+    EXPECT_FALSE(Form->From().Grid->isColumnHidden(1));
     QTest::mouseClick(Form->Ui.ShowAbbrevBtn, Qt::LeftButton);
     EXPECT_FALSE(DM->Prefs().ShowAbbrev);
     EXPECT_EQ(Form->Ui.ShowAbbrevBtn->text(), QStringLiteral("Show Abbrev"));
-    EXPECT_TRUE(Form->Ui.FromGrid->isColumnHidden(1));
-    EXPECT_TRUE(Form->Ui.ToGrid->isColumnHidden(1));
+    EXPECT_TRUE(Form->From().Grid->isColumnHidden(1));
+    EXPECT_TRUE(Form->To().Grid->isColumnHidden(1));
     QTest::mouseClick(Form->Ui.ShowAbbrevBtn, Qt::LeftButton);
-    EXPECT_FALSE(Form->Ui.ToGrid->isColumnHidden(1));
+    EXPECT_FALSE(Form->To().Grid->isColumnHidden(1));
 }
 
 TEST_F(ConversionsFormTest, MixedUnitTextIsReadJoinedAndWrittenBack) {
@@ -355,7 +355,7 @@ TEST_F(ConversionsFormTest, MixedUnitTextIsReadJoinedAndWrittenBack) {
         Form->LoadUnits(C.Measurement);
         int Mixed = -1;
         for (int R = 0; R < Form->RowCount(); ++R)
-            if (Form->CellText(true, R, 2) == QString::number(C.Unit)) Mixed = R;
+            if (Form->From().CellText(R, 2) == QString::number(C.Unit)) Mixed = R;
         ASSERT_GE(Mixed, 0);
         Form->SelectRow(true, Mixed);
         Form->SelectRow(false, Mixed);
@@ -375,7 +375,7 @@ TEST_F(ConversionsFormTest, FeetAndInchesToInches) {
     Form->LoadUnits(TZarnMeasurement::ectDistance);
     int Mixed = -1;
     for (int R = 0; R < Form->RowCount(); ++R)
-        if (Form->CellText(true, R, 2) == QStringLiteral("122")) Mixed = R;
+        if (Form->From().CellText(R, 2) == QStringLiteral("122")) Mixed = R;
     ASSERT_GE(Mixed, 0);
     Form->SelectRow(true, Mixed);
     Form->SelectRow(false, Row(false, QStringLiteral("Inches")));
@@ -388,7 +388,7 @@ TEST_F(ConversionsFormTest, MixedTextThatIsNoValueShowsNoNumberAsTheResult) {
     Form->LoadUnits(TZarnMeasurement::ectDistance);
     int Mixed = -1;
     for (int R = 0; R < Form->RowCount(); ++R)
-        if (Form->CellText(true, R, 0) == QStringLiteral("Feet / Inches")) Mixed = R;
+        if (Form->From().CellText(R, 0) == QStringLiteral("Feet / Inches")) Mixed = R;
     ASSERT_GE(Mixed, 0);
     Form->SelectRow(true, Mixed);
     Form->SelectRow(false, Row(false, QStringLiteral("Metres")));

@@ -39,14 +39,14 @@ TEST_F(ConversionsGrid, RowHeightsMatchAFullResizeInEveryMeasurement) {
             DM->Prefs().Font = Family;
             DM->Prefs().FontSize = FontSize;
             Form.UpdatePreferences();
-            for (QTableView* Grid : {Form.Ui.FromGrid, Form.Ui.ToGrid})
+            for (QTableView* Grid : {Form.From().Grid, Form.To().Grid})
                 Grid->verticalHeader()->setFont(TinyHeader ? QFont(QStringLiteral("DejaVu Sans"), 3)
                                                            : Form.font());
             for (int M = 0; M < MeasurementCount; ++M) {
                 const auto Measurement = static_cast<TZarnMeasurement>(M);
                 Form.LoadUnits(Measurement);
-                for (QTableView* Grid : {Form.Ui.FromGrid, Form.Ui.ToGrid}) {
-                    SCOPED_TRACE(Form.Ui.FromLbl->text().toStdString() + " in " + Family + " " +
+                for (QTableView* Grid : {Form.From().Grid, Form.To().Grid}) {
+                    SCOPED_TRACE(Form.From().Title->text().toStdString() + " in " + Family + " " +
                                  std::to_string(FontSize) + (TinyHeader ? ", tiny header" : ""));
                     const std::vector<int> Loaded = Heights(Grid);
                     ASSERT_EQ(static_cast<int>(Loaded.size()), Form.RowCount());
@@ -65,19 +65,19 @@ TEST_F(ConversionsGrid, ReloadKeepsRowsSelectionAndConversion) {
     ASSERT_GT(Rows, 10);
     Form.SelectRow(true, 5);
     Form.SelectRow(false, 9);
-    const QString Unit = Form.CellText(true, 5, 0);
+    const QString Unit = Form.From().CellText(5, 0);
     Form.LoadUnits(TZarnMeasurement::ectDistance);
     EXPECT_EQ(Form.RowCount(), Rows);
-    EXPECT_EQ(Form.CellText(true, 5, 0), Unit);
+    EXPECT_EQ(Form.From().CellText(5, 0), Unit);
     // A load selects the first rows and converts between them.
     EXPECT_EQ(Form.SelectedRow(true), 0);
     EXPECT_EQ(Form.SelectedRow(false), 0);
     EXPECT_EQ(Form.ToValue(), Form.FromValue());
     Form.LoadUnits(TZarnMeasurement::ectTemperature); // fewer rows
     EXPECT_LT(Form.RowCount(), Rows);
-    EXPECT_EQ(Form.Ui.FromGrid->model()->rowCount(), Form.RowCount());
-    EXPECT_EQ(Form.Ui.FromGrid->verticalHeader()->count(), Form.RowCount());
-    EXPECT_TRUE(Form.Ui.FromGrid->isColumnHidden(2)); // the index column stays hidden
+    EXPECT_EQ(Form.From().Grid->model()->rowCount(), Form.RowCount());
+    EXPECT_EQ(Form.From().Grid->verticalHeader()->count(), Form.RowCount());
+    EXPECT_TRUE(Form.From().Grid->isColumnHidden(2)); // the index column stays hidden
 }
 
 } // namespace

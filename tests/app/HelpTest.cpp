@@ -24,7 +24,7 @@ std::set<int> ReachableTopics(TGeneralDM& DM, std::vector<int>& Recorded) {
                             TConversionsForm::HelpTopic, THiddenForm::HelpTopic,
                             TCommentForm::HelpTopic,     TFileViewerForm::DefaultHelpTopic};
     for (int I = 0; I < zarn::MeasurementCount; ++I)
-        Topics.insert(TConversionsForm::UnitHelpTopic(static_cast<zarn::TZarnMeasurement>(I)));
+        Topics.insert(::Topics::UnitHelp(static_cast<zarn::TZarnMeasurement>(I)));
     TMainForm Main(DM);
     // Choosing every entry of every group: help entries record their topic, the others open
     // their window, whose F1 topic is then read.
@@ -97,7 +97,7 @@ TEST_F(HelpTest, OneWindowOpensAtTheTopicAndGoesBack) {
     EXPECT_TRUE(Form.isVisible());
     EXPECT_EQ(Form.Browser()->source().fragment(), QStringLiteral("awg"));
     EXPECT_TRUE(Form.Browser()->toPlainText().contains(QStringLiteral("American Wire Gauges")));
-    ShowHelpTopic(nullptr, TConversionsForm::UnitHelpTopic(zarn::TZarnMeasurement::ectMass));
+    ShowHelpTopic(nullptr, ::Topics::UnitHelp(zarn::TZarnMeasurement::ectMass));
     EXPECT_EQ(&THelpForm::Instance(), &Form);
     EXPECT_EQ(Form.Browser()->source().fragment(), QStringLiteral("m2"));
     EXPECT_TRUE(
@@ -106,13 +106,13 @@ TEST_F(HelpTest, OneWindowOpensAtTheTopicAndGoesBack) {
     EXPECT_EQ(Form.Browser()->source().adjusted(QUrl::RemoveFragment),
               QUrl(QStringLiteral("qrc:/help/tools.html")));
     ShowHelpTopic(nullptr, 424242); // unknown: the contents, not a dead end
-    EXPECT_EQ(Form.Browser()->source(), HelpTopicUrl(HelpContentsTopic));
+    EXPECT_EQ(Form.Browser()->source(), HelpTopicUrl(::Topics::Contents));
     Form.hide();
 }
 
 TEST_F(HelpTest, SearchFindsTextOnThisPageThenOnOthers) {
     THelpForm Form;
-    Form.ShowTopic(HelpContentsTopic);
+    Form.ShowTopic(::Topics::Contents);
     struct TCase {
         const char* Text;
         const char* Page; // where the match is shown

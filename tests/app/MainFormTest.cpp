@@ -69,7 +69,7 @@ TEST_F(MainFormTest, ClickingAMeasurementLoadsItsUnits) {
         Form.MeasurementsLB()->visualRect(Form.MeasurementsLB()->model()->index(Row, 0));
     QTest::mouseClick(Form.MeasurementsLB()->viewport(), Qt::LeftButton, {}, Rect.center());
     EXPECT_EQ(Form.Conversions()->Measurement(), TZarnMeasurement::ectDistance);
-    EXPECT_EQ(Form.Conversions()->Ui.FromLbl->text(), QStringLiteral("From Distance (Length):"));
+    EXPECT_EQ(Form.Conversions()->From().Title->text(), QStringLiteral("From Distance (Length):"));
     EXPECT_EQ(DM->Prefs().MeasurementsIndex, Row);
 }
 
@@ -124,7 +124,7 @@ TEST_F(MainFormTest, LanguageSwitchRenamesUnitsAndCaptionKeepingPosition) {
     Conv->LoadUnits(TZarnMeasurement::ectDistance);
     int Metres = -1;
     for (int R = 0; R < Conv->RowCount(); ++R)
-        if (Conv->CellText(true, R, 0) == QStringLiteral("Metres")) Metres = R;
+        if (Conv->From().CellText(R, 0) == QStringLiteral("Metres")) Metres = R;
     ASSERT_GE(Metres, 0);
     Conv->SelectRow(true, Metres);
 
@@ -136,7 +136,7 @@ TEST_F(MainFormTest, LanguageSwitchRenamesUnitsAndCaptionKeepingPosition) {
     EXPECT_EQ(Conv->SelectedRow(true), Metres);
     QStringList Names;
     for (int R = 0; R < Conv->RowCount(); ++R)
-        Names << Conv->CellText(true, R, 0);
+        Names << Conv->From().CellText(R, 0);
     EXPECT_TRUE(Names.contains(QStringLiteral("Meters")));
     EXPECT_FALSE(Names.contains(QStringLiteral("Metres")));
 
@@ -170,7 +170,7 @@ TEST_F(MainFormTest, KeypadDecimalTypesTheLocaleSeparator) {
     TMainForm Form(*DM);
     Start(Form);
     QApplication::setActiveWindow(&Form);
-    QLineEdit* Search = Form.Conversions()->Ui.FromSearch;
+    QLineEdit* Search = Form.Conversions()->From().Search;
     Search->setFocus();
     QTest::keyClick(Search, Qt::Key_1);
     QTest::keyClick(Search, Qt::Key_Period, Qt::KeypadModifier);
@@ -214,8 +214,8 @@ TEST_F(MainFormTest, ConversionKeysRunTheirCommandsEvenInsideAField) {
     EXPECT_EQ(Conv->SelectedRow(true), 3);
     EXPECT_EQ(Conv->SelectedRow(false), 0);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, Qt::ControlModifier);
-    EXPECT_EQ(Conv->SelectedUnit(false), 0);
-    EXPECT_TRUE(Conv->Ui.ToGrid->hasFocus());
+    EXPECT_EQ(Conv->To().SelectedUnit(), 0);
+    EXPECT_TRUE(Conv->To().Grid->hasFocus());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1, Qt::ControlModifier);
     EXPECT_EQ(HelpTopics, (std::vector<int>{10300, 50100}));
@@ -234,6 +234,6 @@ TEST_F(MainFormTest, ReadOnlyListsKeepReadableTextOnTheirColour) {
         const QPalette Pal = Form.MeasurementsLB()->palette();
         EXPECT_EQ(Pal.color(QPalette::Base), zarn::ToQColor(C.Colour));
         EXPECT_EQ(Pal.color(QPalette::Text), C.Text);
-        EXPECT_EQ(Form.Conversions()->Ui.FromGrid->palette().color(QPalette::Text), C.Text);
+        EXPECT_EQ(Form.Conversions()->From().Grid->palette().color(QPalette::Text), C.Text);
     }
 }

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
@@ -377,4 +378,23 @@ TEST_F(PrefFormsTest, CheckWebsiteWithoutAnAddressSaysSo) {
     QTest::keyClick(Form.Widgets().CheckWebsiteBtn, Qt::Key_Space);
     EXPECT_TRUE(
         Form.Widgets().VersionCheckLbl->text().contains(QStringLiteral("No update address")));
+}
+
+// A preference window needs no main window: it announces what it changed, once per change,
+// and whoever owns it refreshes the rest.
+using PrefSignalsTest = AppFixture;
+
+TEST_F(PrefSignalsTest, TheUserInterfaceWindowAnnouncesItsChanges) {
+    TPrefUIForm Form(*DM);
+    Form.show();
+    QSignalSpy Language(&Form, &TModuleForm::LanguageChanged);
+    QSignalSpy Preferences(&Form, &TModuleForm::PreferencesChanged);
+    QTest::mouseClick(Form.Widgets().LanguageGroup->button(1), Qt::LeftButton);
+    EXPECT_EQ(DM->Prefs().Language, zarn::TZarnLanguage::elEnglishUS);
+    EXPECT_EQ(Language.count(), 1);
+    EXPECT_EQ(Preferences.count(), 0);
+    Form.Widgets().ShowHintCB->setChecked(!Form.Widgets().ShowHintCB->isChecked());
+    EXPECT_EQ(Preferences.count(), 1);
+    QTest::keyClick(Form.RestoreBtn(), Qt::Key_Space);
+    EXPECT_EQ(Preferences.count(), 2);
 }

@@ -6,8 +6,11 @@
 #include <QFile>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
+
+#include <string>
 
 namespace {
 
@@ -208,4 +211,42 @@ TEST(UpdateCheckTest, VersionTextsAndTheWeeklySchedule) {
           Due{true, 45993, 46000, true}, Due{true, 46010, 46000, true}})
         EXPECT_EQ(UpdateCheckDue(D.Enabled, D.Last, D.Today), D.Result)
             << D.Enabled << ' ' << D.Last << ' ' << D.Today;
+}
+
+// The check at start-up: when due, Last Update is recorded once the server answered and a newer
+// version is told; a failed answer leaves Last Update for the next start; not due, no request.
+using WeeklyUpdateCheck = AppFixture;
+
+TEST_F(WeeklyUpdateCheck, RecordsTheAnswerAndTellsANewerVersion) {
+    struct Case {
+        double DaysSince;
+        int Status;
+        QByteArray Body;
+        bool Recorded;
+        const char* Told; // empty: nothing told
+    };
+    const double Today = TodaySerial();
+    for (const Case& C : {Case{8, 200, "10.3\n", true, "Version 10.3 is available."},
+                          Case{8, 200, "10.2\n", true, ""}, Case{8, 404, "", false, ""},
+                          Case{1, 200, "10.3\n", false, ""}}) {
+        SCOPED_TRACE(C.Body.toStdString() + " after " + std::to_string(C.DaysSince) + " days");
+        TTinyServer Server;
+        Server.Status = C.Status;
+        Server.Body = C.Body;
+        zarn::TZarnPrefValues& P = DM->Prefs();
+        P.UpdateCheck = true;
+        P.UpdateURL = Server.Url().toStdString();
+        P.BrowserDefault = false;
+        P.UseProxy = false;
+        P.LastUpdate = Today - C.DaysSince;
+        QObject Owner;
+        QStringList Told;
+        RunWeeklyUpdateCheck(&Owner, DM->Preferences,
+                             [&Told](const QString& Message) { Told << Message; });
+        // The check deletes itself once it has finished.
+        EXPECT_TRUE(QTest::qWaitFor([&Owner] { return Owner.children().isEmpty(); }, 10000));
+        EXPECT_EQ(P.LastUpdate, C.Recorded ? Today : Today - C.DaysSince);
+        EXPECT_EQ(Told.join(QString()), QString::fromLatin1(C.Told));
+        EXPECT_EQ(Server.LastRequest.isEmpty(), C.DaysSince < 7);
+    }
 }
