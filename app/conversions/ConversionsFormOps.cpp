@@ -49,12 +49,14 @@ void TConversionsForm::LoadUnits(TZarnMeasurement Measurement) {
 
     const TZarnList Units = Conv.GetUnitList(Measurement, FShowHidden);
     const TZarnList Abbrevs = Conv.GetAbbrevList(Measurement, FShowHidden, false);
+    const TZarnTableConversion& Family = Conv.ConversionClass(Measurement);
     SIUnit = Units.empty() ? QString() : QStr(Units.front().Text);
     std::vector<TUnitRow> Rows;
     Rows.reserve(Units.size());
     for (std::size_t I = 0; I < Units.size(); ++I) {
         const QString Abbrev = I < Abbrevs.size() ? QStr(Abbrevs[I].Text) : QString();
-        Rows.push_back({QStr(Units[I].Text), Abbrev, Units[I].Index});
+        Rows.push_back(
+            {QStr(Units[I].Text), Abbrev, Units[I].Index, Family.IsCustomUnit(Units[I].Index)});
     }
     std::stable_sort(Rows.begin(), Rows.end(), [](const TUnitRow& A, const TUnitRow& B) {
         return QString::compare(A.Name, B.Name, Qt::CaseInsensitive) < 0;
@@ -65,13 +67,46 @@ void TConversionsForm::LoadUnits(TZarnMeasurement Measurement) {
         // Both grids show the model: filled once, measured once.
         QFont Bold = From().Grid->font();
         Bold.setBold(true);
-        FUnits->Fill(Rows, SIUnit, Bold);
+        QFont Italic = From().Grid->font();
+        Italic.setItalic(true);
+        FUnits->Fill(Rows, SIUnit, Bold, Italic);
         From().FitRowHeights(To(), From().PlainRows(Rows, SIUnit));
         From().SelectRow(0);
         To().SelectRow(0);
     }
     UpdateFromValue();
     DoConvert();
+}
+
+void TConversionsForm::RememberUnits() {
+    const TZarnTableConversion& Family = FDM.Converter.ConversionClass(FMeasurement);
+    for (TUnitGrid* Grid : {FFrom, FTo}) {
+        TKeptUnit& Kept = FKept[Grid == FFrom ? 0 : 1];
+        Kept.Unit = Grid->SelectedUnit();
+        const TZarnCustomUnitRow* Custom = Family.CustomUnit(Kept.Unit);
+        Kept.CustomKey = Custom ? Custom->Key : 0;
+    }
+}
+
+void TConversionsForm::ReloadUnits() {
+    LoadUnits(FMeasurement);
+    const TZarnTableConversion& Family = FDM.Converter.ConversionClass(FMeasurement);
+    for (TUnitGrid* Grid : {FFrom, FTo}) {
+        const TKeptUnit& Kept = FKept[Grid == FFrom ? 0 : 1];
+        int Unit = Kept.CustomKey == 0 && Kept.Unit < Family.NoBuiltInUnits() ? Kept.Unit : -1;
+        for (int U = Family.NoBuiltInUnits(); Kept.CustomKey != 0 && U < Family.NoUnits(); ++U)
+            if (Family.CustomUnit(U)->Key == Kept.CustomKey) Unit = U;
+        if (Unit < 0) Unit = Family.StorageUnit(); // the unit is gone
+        int Row = -1;
+        for (int R = 0; R < FUnits->rowCount(); ++R)
+            if (FUnits->UnitAt(R) == Unit) Row = R;
+        // A storage unit that is hidden is not listed: the first row stands in.
+        const TUnitGrid::TQuiet Quiet(*Grid);
+        Grid->SelectRow(std::max(Row, 0));
+    }
+    UpdateFromValue();
+    DoConvert();
+    UpdateUnitCount();
 }
 
 int TConversionsForm::RowCount() const {

@@ -511,15 +511,44 @@ std::string TakenText(const TTexts& T, const TZarnCustomUnitDef& D) {
 
 } // namespace
 
+std::vector<bool> TZarnCustomUnits::Already(const std::vector<TZarnCustomUnitDef>& In,
+                                            bool Renaming) const {
+    std::vector<bool> Same(In.size(), false);
+    for (std::size_t K = 0; K < In.size(); ++K) {
+        if (!Known(In[K])) continue;
+        const auto P = Find(In[K].Measurement, In[K].Name);
+        Same[K] = P && SameDefinition(FDefs[*P], In[K]);
+    }
+    if (!Renaming) return Same;
+    // A unit defined on one that is renamed on the way in is another unit than the set's.
+    for (bool Changed = true; Changed;) {
+        Changed = false;
+        for (std::size_t K = 0; K < In.size(); ++K) {
+            if (!Same[K]) continue;
+            for (std::size_t J = 0; J < In.size() && Same[K]; ++J)
+                if (!Same[J] && Known(In[J]) && In[J].Measurement == In[K].Measurement &&
+                    LowerCaseText(In[J].Name) == LowerCaseText(In[K].Unit) &&
+                    Find(In[J].Measurement, In[J].Name)) {
+                    Same[K] = false;
+                    Changed = true;
+                }
+        }
+    }
+    return Same;
+}
+
 std::vector<std::size_t>
 TZarnCustomUnits::Clashes(const TZarnUnitConversion& Built,
                           const std::vector<TZarnCustomUnitDef>& Incoming) const {
     std::vector<TTexts> Texts = TextsOf(Built, FDefs);
+    std::vector<TZarnCustomUnitDef> In;
+    for (const TZarnCustomUnitDef& D : Incoming)
+        In.push_back(Cleaned(D));
+    const std::vector<bool> Same = Already(In, true);
     std::vector<std::size_t> Out;
-    for (std::size_t K = 0; K < Incoming.size(); ++K) {
-        const TZarnCustomUnitDef D = Cleaned(Incoming[K]);
-        if (!Known(D)) continue;
-        if (const auto P = Find(D.Measurement, D.Name); P && SameDefinition(FDefs[*P], D)) continue;
+    for (std::size_t K = 0; K < In.size(); ++K) {
+        const TZarnCustomUnitDef& D = In[K];
+        if (!Known(D) || Same[K]) continue;
         TTexts& T = Texts[static_cast<std::size_t>(D.Measurement)];
         LoadBuiltIn(T, Built.ConversionClass(D.Measurement));
         if (!TakenText(T, D).empty())
@@ -545,13 +574,16 @@ TZarnImportReport TZarnCustomUnits::Import(const TZarnUnitConversion& Built,
         Keys.push_back(Row.Key);
     // New names of renamed units, by measurement and old name in lower case.
     std::vector<std::unordered_map<std::string, std::string>> Renames(MeasurementCount);
-    for (TZarnCustomUnitDef& Raw : Incoming) {
-        TZarnCustomUnitDef D = Cleaned(std::move(Raw));
+    for (TZarnCustomUnitDef& D : Incoming)
+        D = Cleaned(std::move(D));
+    const std::vector<bool> Same = Already(Incoming, Choice == TZarnClashChoice::ccRename);
+    for (std::size_t K = 0; K < Incoming.size(); ++K) {
+        TZarnCustomUnitDef D = std::move(Incoming[K]);
         if (!Known(D)) { // the checks below say what is wrong with it
             Defs.push_back(std::move(D));
             continue;
         }
-        if (const auto P = Find(D.Measurement, D.Name); P && SameDefinition(FDefs[*P], D)) {
+        if (Same[K]) {
             Report.Same.push_back(Label(D));
             continue;
         }

@@ -154,6 +154,9 @@ private:
     // Checks and resolves every entry of Defs.
     std::vector<TOutcome> Check(const TZarnUnitConversion& Built,
                                 const std::vector<TZarnCustomUnitDef>& Defs) const;
+    // Which units of In (cleaned) the set has already: the same texts and, when Renaming,
+    // not defined on a unit of In that comes in under a new name.
+    std::vector<bool> Already(const std::vector<TZarnCustomUnitDef>& In, bool Renaming) const;
     // Keeps the entries of Defs that passed, with their Keys (0 or none: a new key).
     std::vector<TZarnCustomUnitSkip> Take(std::vector<TZarnCustomUnitDef> Defs,
                                           std::vector<TOutcome> Out, const std::vector<int>& Keys);

@@ -107,6 +107,20 @@ std::string ReferenceNumber(long double Value) {
     return std::string(Buffer.data(), Result.ptr);
 }
 
+std::string CustomUnitDefinition(const TZarnUnitConversion& Converter, std::size_t Position) {
+    const TZarnCustomUnits& Custom = Converter.GetCustomUnits();
+    const TZarnCustomUnitDef& D = Custom.Definitions().at(Position);
+    const auto On = Custom.DefinedOn(Position);
+    const std::string OnName =
+        On ? Custom.Definitions()[*On].Name
+           : Converter.ConversionClass(D.Measurement)
+                 .UnitName(TZarnLanguage::elEnglishInt, Custom.Resolved(Position).Base);
+    if (Custom.OwnOffset(Position) != 0)
+        return OnName + " = " + ReferenceNumber(Custom.OwnFactor(Position)) + " × " + D.Name +
+               " + " + ReferenceNumber(Custom.OwnOffset(Position));
+    return "1 " + D.Name + " = " + ReferenceNumber(Custom.OwnFactor(Position)) + " " + OnName;
+}
+
 std::string UnitsReferenceAnchor(TZarnMeasurement Measurement) {
     return "m" + std::to_string(static_cast<int>(Measurement));
 }
@@ -141,16 +155,11 @@ std::vector<TZarnMeasurementReference> BuildUnitsReference(const TZarnUnitConver
                 E.Name = Family.UnitName(TZarnLanguage::elEnglishInt, U);
                 E.USName = Family.UnitName(TZarnLanguage::elEnglishUS, U);
                 E.Kind = TZarnUnitDefKind::udCustom;
+                E.Definition = CustomUnitDefinition(Converter, P);
                 const auto On = Custom.DefinedOn(P);
                 const std::string OnName =
                     On ? Custom.Definitions()[*On].Name
                        : Names.GetName(TZarnLanguage::elEnglishInt, Custom.Resolved(P).Base);
-                if (Custom.OwnOffset(P) != 0)
-                    E.Definition = OnName + " = " + ReferenceNumber(Custom.OwnFactor(P)) + " × " +
-                                   E.Name + " + " + ReferenceNumber(Custom.OwnOffset(P));
-                else
-                    E.Definition =
-                        "1 " + E.Name + " = " + ReferenceNumber(Custom.OwnFactor(P)) + " " + OnName;
                 // What it comes to in the storage unit, where it is defined on another unit.
                 if (Storage >= 0 && OnName != Section.StorageUnit) {
                     try {
