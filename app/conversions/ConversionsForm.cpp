@@ -68,14 +68,14 @@ TConversionsForm::TConversionsForm(TGeneralDM& DM, QWidget* Parent) : QWidget(Pa
                                          Ui.Scale2, From().Search, To().Search})
         FFieldColors->Add(Field);
 
-    PopupCalculatorHook = [this](QWidget* Parent, double& Value, int Left, int Top) {
+    PopupCalculatorHook = [this](QWidget* Owner, double& Value, int Left, int Top) {
         const zarn::TZarnPrefValues& P = FDM.Prefs();
-        return PopupCalculator(Parent, FDM.ZarnCalculator, FDM.DefFormatter, Value, Left, Top,
+        return PopupCalculator(Owner, FDM.ZarnCalculator, FDM.DefFormatter, Value, Left, Top,
                                TCalculatorLook{P.HintsShown(), QStr(P.Font), P.FontSize});
     };
 
-    EditHiddenHook = [this](QWidget* Parent, zarn::TZarnMeasurement Measurement) {
-        EditHiddenUnits(FDM, Measurement, Parent);
+    EditHiddenHook = [this](QWidget* Owner, zarn::TZarnMeasurement Measurement) {
+        EditHiddenUnits(FDM, Measurement, Owner);
     };
 
     FFromValue = 1.0;

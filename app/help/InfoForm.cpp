@@ -1,5 +1,6 @@
 #include "help/InfoForm.h"
 
+#include "KalvinorVersion.h"
 #include "main/GeneralDM.h"
 #include "main/Hints.h"
 
@@ -23,7 +24,7 @@ TSplashForm::TSplashForm(TGeneralDM& DM, QWidget* Parent) : TModuleForm(Parent),
         return L;
     };
     HeaderLbl = Label(QStringLiteral("Kalvinor Pro - Unit Conversion Software"));
-    ProductLbl = Label(QStringLiteral("Kalvinor Pro v10.2"));
+    ProductLbl = Label(QStringLiteral("Kalvinor Pro v") + QString::fromLatin1(ProductVersion));
     ReleaseLbl = Label(QStringLiteral("Release Date: ") + QStringLiteral("16 February 2021"));
     DataFolderLbl = Label(QStringLiteral("Application Data Folder: ") + DM.SettingsFolder());
     ExeFolderLbl = Label(QStringLiteral("Executable Folder: ") + QStr(ExecutableFolder()));

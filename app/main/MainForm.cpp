@@ -1,5 +1,6 @@
 #include "main/MainForm.h"
 
+#include "KalvinorVersion.h"
 #include "conversions/ConversionsForm.h"
 #include "help/Help.h"
 #include "main/GeneralDM.h"
@@ -495,7 +496,8 @@ void TMainForm::FocusGroup(TNavGroup Group) {
 }
 
 QString TMainForm::CaptionText() const {
-    QString Caption = QStringLiteral("Kalvinor Pro v10.2 - ") +
+    QString Caption = QStringLiteral("Kalvinor Pro v") + QString::fromLatin1(ProductVersion) +
+                      QStringLiteral(" - ") +
                       (FDM.Prefs().Language == TZarnLanguage::elEnglishUS
                            ? QStringLiteral("English (US)")
                            : QStringLiteral("English (International)"));

@@ -262,9 +262,9 @@ void TPrefUIForm::createConnections() {
         FDM.Prefs().HintState = On ? TZarnHintState::hsOn : TZarnHintState::hsOff;
         Q_EMIT PreferencesChanged();
     });
-    connect(Ui.DefaultFCB, &QFontComboBox::currentFontChanged, this, [this](const QFont& F) {
+    connect(Ui.DefaultFCB, &QFontComboBox::currentFontChanged, this, [this](const QFont& Font) {
         if (FFilling) return;
-        FDM.Prefs().Font = StdStr(F.family());
+        FDM.Prefs().Font = StdStr(Font.family());
         Q_EMIT PreferencesChanged();
     });
     connect(Ui.DefSizeSE, &QSpinBox::valueChanged, this, [this](int Size) {

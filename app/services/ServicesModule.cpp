@@ -75,9 +75,9 @@ public:
                 Answer.Error = ErrorText(*FReply);
             // Done may destroy this request: nothing of it is touched afterwards unless it lives.
             const std::shared_ptr<bool> Alive = FAlive;
-            const auto Done = std::move(FDone);
+            const auto Callback = std::move(FDone);
             FInSignal = true;
-            Done(Answer);
+            Callback(Answer);
             if (*Alive) FInSignal = false;
         });
     }

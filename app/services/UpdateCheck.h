@@ -1,6 +1,7 @@
 #pragma once
 // The update check: fetches a plain-text version file whose first line is a version such as
 // "10.3" and compares it with this build's. The answer is only read, never saved or run.
+#include "KalvinorVersion.h"
 #include "services/Services.h"
 
 #include <QObject>
@@ -13,7 +14,6 @@ namespace zarn {
 class TZarnPreferences;
 }
 
-inline constexpr const char* ProductVersion = "10.2";
 inline constexpr int UpdateTimeoutMs = 15000;
 
 enum class TUpdateVerdict { uvNoAddress, uvLatest, uvNewer, uvError };

@@ -1,4 +1,5 @@
 #include "AppTestHelper.h"
+#include "KalvinorVersion.h"
 #include "help/FileViewForm.h"
 #include "help/InfoForm.h"
 #include "main/MainForm.h"
@@ -79,7 +80,8 @@ TEST_F(InfoFormsTest, InformationWindowShowsTheFoldersAndOpensTheSettingsFolder)
     EXPECT_EQ(Info->HelpTopic(), 43900);
     EXPECT_EQ(Info->HeaderLbl->text(), QStringLiteral("Kalvinor Pro - Unit Conversion Software"));
     EXPECT_EQ(Info->HeaderLbl->font().pointSize(), DM->Prefs().FontSize + 8);
-    EXPECT_EQ(Info->ProductLbl->text(), QStringLiteral("Kalvinor Pro v10.2"));
+    EXPECT_EQ(Info->ProductLbl->text(),
+              QStringLiteral("Kalvinor Pro v") + QString::fromLatin1(ProductVersion));
     EXPECT_EQ(Info->ReleaseLbl->text(), QStringLiteral("Release Date: 16 February 2021"));
     EXPECT_FALSE(DM->SettingsFolder().isEmpty());
     EXPECT_TRUE(DM->SettingsFolder().startsWith(ConfigDir.path()));

@@ -1,5 +1,6 @@
 #include "main/MainForm.h"
 #include "AppTestHelper.h"
+#include "KalvinorVersion.h"
 #include "conversions/ConversionsForm.h"
 
 #include "controls/ZarnColors.h"
@@ -43,7 +44,9 @@ using MainFormTest = AppFixture;
 TEST_F(MainFormTest, FirstStartShowsDefaultsAndAlphabeticalFirstEntries) {
     TMainForm Form(*DM);
     Start(Form);
-    EXPECT_EQ(Form.windowTitle(), QStringLiteral("Kalvinor Pro v10.2 - English (International)"));
+    EXPECT_EQ(Form.windowTitle(), QStringLiteral("Kalvinor Pro v") +
+                                      QString::fromLatin1(ProductVersion) +
+                                      QStringLiteral(" - English (International)"));
     EXPECT_EQ(Form.minimumSize(), QSize(800, 500));
     EXPECT_EQ(Form.size(), QSize(1076, 574));
     EXPECT_EQ(Form.CurrentModule(), TAppModule::modConversions);

@@ -1,4 +1,5 @@
 #include "AppTestHelper.h"
+#include "KalvinorVersion.h"
 #include "controls/ZarnColors.h"
 #include "main/MainForm.h"
 #include "main/MessageDialog.h"
@@ -218,7 +219,9 @@ TEST_F(PrefFormsTest, UIFactoryRestoresItsSettingsButNotDecimalsRadiansOrHintSwi
     EXPECT_EQ(Form.Widgets().ROCCB->currentData().toInt(), 16777200);
     EXPECT_EQ(Form.Widgets().MaxValue->text(), QStringLiteral("1000000000"));
     EXPECT_EQ(Form.Widgets().MinValue->text(), QStringLiteral("1e-07"));
-    EXPECT_EQ(Main->windowTitle(), QStringLiteral("Kalvinor Pro v10.2 - English (International)"));
+    EXPECT_EQ(Main->windowTitle(), QStringLiteral("Kalvinor Pro v") +
+                                       QString::fromLatin1(ProductVersion) +
+                                       QStringLiteral(" - English (International)"));
 }
 
 TEST_F(PrefFormsTest, EveryColourChoiceReachesTheSharedFieldSettingsAtOnce) {
@@ -341,7 +344,8 @@ TEST_F(PrefFormsTest, ProxyFieldsGoToPreferencesAndThePasswordToTheVault) {
     auto& Form = Show<TPrefUpdatesForm>(TAppModule::modPrefUpdates);
     const auto& W = Form.Widgets();
     EXPECT_EQ(W.ProxyPassword->echoMode(), QLineEdit::Password);
-    EXPECT_EQ(W.CurrentVersion->text(), QStringLiteral("Kalvinor Pro v10.2"));
+    EXPECT_EQ(W.CurrentVersion->text(),
+              QStringLiteral("Kalvinor Pro v") + QString::fromLatin1(ProductVersion));
     EXPECT_TRUE(W.VersionCheckLbl->text().isEmpty());
     EXPECT_EQ(W.PasswordNoteLbl->text().contains(QStringLiteral("session only")),
               !DM->Preferences.PasswordPersistent());

@@ -1,5 +1,6 @@
 #include "services/UpdateCheck.h"
 #include "AppTestHelper.h"
+#include "KalvinorVersion.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -88,7 +89,8 @@ TEST(UpdateCheckTest, VerdictsFromALocalServer) {
          "Version 10.3 is available."},
         {"newer by number, not text", 200, "10.10\n", TUpdateVerdict::uvNewer, "10.10",
          "Version 10.10 is available."},
-        {"same", 200, "10.2\n", TUpdateVerdict::uvLatest, "10.2", "You have the latest version."},
+        {"same", 200, QByteArray(ProductVersion) + "\n", TUpdateVerdict::uvLatest, ProductVersion,
+         "You have the latest version."},
         {"older", 200, "9.9", TUpdateVerdict::uvLatest, "9.9", "You have the latest version."},
         {"404", 404, "missing", TUpdateVerdict::uvError, "",
          "The update server answered 404 (Not Found)."},
@@ -129,7 +131,7 @@ TEST(UpdateCheckTest, AnEndedCheckLeavesNoNetworkThreadBehind) {
     // A network thread still running when the program exits crashes it in the exit handlers.
     TestApp();
     TTinyServer Server;
-    Server.Body = "10.2\n";
+    Server.Body = QByteArray(ProductVersion) + "\n";
     const int Before = NetworkThreadCount();
     for (bool Silent : {false, true}) {
         Server.Silent = Silent;

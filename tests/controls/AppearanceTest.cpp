@@ -72,15 +72,15 @@ using StateColors = EditFixture;
 TEST_F(StateColors, FocusReadOnlyHotAndNormalFollowTheSettings) {
     auto* A = Make<TZarnFloatEdit>();
     auto* B = Make<TZarnFloatEdit>();
-    const QColor Window = QApplication::palette(A).color(QPalette::Base);
+    const QColor Base = QApplication::palette(A).color(QPalette::Base);
     Show();
     A->setFocus();
     EXPECT_EQ(Back(A), QColor(0xFF, 0xFF, 0xE0)); // default focus colour
-    EXPECT_EQ(Back(B), Window);
+    EXPECT_EQ(Back(B), Base);
     UICtrl->SetFocusColor(ZarnRGB(1, 2, 3)); // a settings change repaints at once
     EXPECT_EQ(Back(A), QColor(1, 2, 3));
     UICtrl->SetFocusColor(ZarnColorNone); // no focus rule: the normal colour
-    EXPECT_EQ(Back(A), Window);
+    EXPECT_EQ(Back(A), Base);
     B->SetReadOnly(true);
     EXPECT_EQ(Back(B), QColor(0xF0, 0xFF, 0xFF));
     UICtrl->SetReadOnlyColor(16777200 - 1);
@@ -92,12 +92,12 @@ TEST_F(StateColors, FocusReadOnlyHotAndNormalFollowTheSettings) {
     QEnterEvent Enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
     auto* C = Make<TZarnEdit>();
     QApplication::sendEvent(C, &Enter);
-    EXPECT_EQ(Back(C), Window); // no hot tracking yet
+    EXPECT_EQ(Back(C), Base); // no hot tracking yet
     UICtrl->SetShowHotTracking(true);
     EXPECT_EQ(Back(C), QColor(0x7F, 0xFF, 0xD4));
     QEvent Leave(QEvent::Leave);
     QApplication::sendEvent(C, &Leave);
-    EXPECT_EQ(Back(C), Window);
+    EXPECT_EQ(Back(C), Base);
 
     UICtrl->GetColorSettings()->SetActive(false); // the box's own colour
     C->SetColor(ZarnRGB(9, 9, 9));

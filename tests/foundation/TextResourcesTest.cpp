@@ -35,9 +35,9 @@ TEST(GlobalStringsTest, LookupFallsBackToInternationalEnglish) {
         {L::elEnglishInt, G::egtCustomFormat,
          "Format can only be changed for FormatType = edfCustom"},
     };
-    for (const Case& C : Cases) {
-        SCOPED_TRACE(C.Text);
-        EXPECT_EQ(T.GetName(C.Language, C.Item), C.Text);
+    for (const Case& Row : Cases) {
+        SCOPED_TRACE(Row.Text);
+        EXPECT_EQ(T.GetName(Row.Language, Row.Item), Row.Text);
     }
     EXPECT_EQ(T.GetName(L::elEnglishInt, 200), "");
     EXPECT_EQ(T.GetName(L::elEnglishUS, 200), "");
