@@ -58,7 +58,10 @@ void TConversionsForm::LoadUnits(TZarnMeasurement Measurement) {
         Rows.push_back(
             {QStr(Units[I].Text), Abbrev, Units[I].Index, Family.IsCustomUnit(Units[I].Index)});
     }
+    // The user's own units follow the built-in ones, so that a row position (From List Index,
+    // To List Index) names the same built-in unit whatever custom units there are.
     std::stable_sort(Rows.begin(), Rows.end(), [](const TUnitRow& A, const TUnitRow& B) {
+        if (A.Custom != B.Custom) return B.Custom;
         return QString::compare(A.Name, B.Name, Qt::CaseInsensitive) < 0;
     });
     {

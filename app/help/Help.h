@@ -3,15 +3,9 @@
 #include <functional>
 
 class QWidget;
-namespace zarn {
-class TZarnCustomUnits;
-}
 
 void ShowHelpTopic(QWidget* Parent, int Topic);
 
 // Replaces what ShowHelpTopic does (tests record the topic instead of opening a dialog).
 using THelpHandler = std::function<void(QWidget* Parent, int Topic)>;
 void SetHelpHandler(THelpHandler Handler);
-
-// The user's own units, which the units reference of the help lists in their measurements.
-void SetHelpCustomUnits(const zarn::TZarnCustomUnits& Units);

@@ -1,7 +1,5 @@
 #include "help/HelpForm.h"
 
-#include "help/Help.h"
-
 #include "conversion/UnitConversion.h"
 #include "conversion/UnitsReference.h"
 #include "help/HelpTopics.h"

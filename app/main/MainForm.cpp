@@ -3,6 +3,7 @@
 #include "KalvinorVersion.h"
 #include "conversions/ConversionsForm.h"
 #include "help/Help.h"
+#include "help/HelpForm.h"
 #include "main/GeneralDM.h"
 #include "main/MessageDialog.h"
 #include "main/ModuleForm.h"

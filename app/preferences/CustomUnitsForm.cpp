@@ -302,20 +302,18 @@ std::optional<std::size_t> TCustomUnitsForm::SelectedPosition() const {
     return static_cast<std::size_t>(Item->data(0, PositionRole).toULongLong());
 }
 
+int TCustomUnitsForm::UnitIndexOf(std::size_t Position) const {
+    const std::vector<std::size_t> Of = FDM.Converter.GetCustomUnits().Of(FMeasurement);
+    return FDM.Converter.ConversionClass(FMeasurement).NoBuiltInUnits() +
+           static_cast<int>(std::find(Of.begin(), Of.end(), Position) - Of.begin());
+}
+
 // The units a definition may name (the plain built-in units and the other custom units) and
 // those the preview may convert into, by name; DefinedOn and Compare are unit indices.
 void TCustomUnitsForm::FillUnitBoxes(int DefinedOn, int Compare) {
     FFilling = true;
     const TZarnTableConversion& Family = FDM.Converter.ConversionClass(FMeasurement);
-    const int Editing = FEditing
-                            ? Family.NoBuiltInUnits() +
-                                  [&] {
-                                      const std::vector<std::size_t> Of =
-                                          FDM.Converter.GetCustomUnits().Of(FMeasurement);
-                                      return static_cast<int>(
-                                          std::find(Of.begin(), Of.end(), *FEditing) - Of.begin());
-                                  }()
-                            : -1;
+    const int EditedUnit = FEditing ? UnitIndexOf(*FEditing) : -1;
     TZarnList Units = FDM.Converter.GetUnitList(FMeasurement, true);
     std::stable_sort(
         Units.begin(), Units.end(), [](const TZarnListEntry& A, const TZarnListEntry& B) {
@@ -324,7 +322,7 @@ void TCustomUnitsForm::FillUnitBoxes(int DefinedOn, int Compare) {
     for (QComboBox* Box : {Ui.UnitCB, Ui.CompareCB}) {
         Box->clear();
         for (const TZarnListEntry& E : Units)
-            if (!Family.IsMixedUnit(E.Index) && E.Index != Editing)
+            if (!Family.IsMixedUnit(E.Index) && E.Index != EditedUnit)
                 Box->addItem(QStr(E.Text), E.Index);
     }
     Ui.UnitCB->setCurrentIndex(std::max(0, Ui.UnitCB->findData(DefinedOn)));
@@ -365,13 +363,7 @@ void TCustomUnitsForm::ShowSelected() {
     if (P) {
         D = Units.Definitions()[*P];
         const auto On = Units.DefinedOn(*P);
-        if (On) {
-            const std::vector<std::size_t> Of = Units.Of(FMeasurement);
-            DefinedOn = Family.NoBuiltInUnits() +
-                        static_cast<int>(std::find(Of.begin(), Of.end(), *On) - Of.begin());
-        } else {
-            DefinedOn = Units.Resolved(*P).Base;
-        }
+        DefinedOn = On ? UnitIndexOf(*On) : Units.Resolved(*P).Base;
     }
     Ui.NameEdit->setText(QStr(D.Name));
     Ui.USNameEdit->setText(QStr(D.USName));

@@ -97,6 +97,8 @@ private:
     void FillUnitBoxes(int DefinedOn, int Compare);
     // Positions in the set of the listed units; the selected one.
     std::optional<std::size_t> SelectedPosition() const;
+    // The unit index of the custom unit at Position of the set (one of this measurement).
+    int UnitIndexOf(std::size_t Position) const;
     void ShowSelected();
     void SetMode(TMode Mode);
     zarn::TZarnCustomUnitDef EditorDef() const;

@@ -4,6 +4,7 @@
 #include "preferences/CustomUnitsForm.h"
 #include "AppTestHelper.h"
 #include "conversions/ConversionsForm.h"
+#include "conversions/HiddenForm.h"
 #include "conversions/LogPanel.h"
 #include "help/HelpForm.h"
 #include "main/MainForm.h"
@@ -154,6 +155,7 @@ TEST_F(CustomUnitsFormTest, AUnitIsAddedByKeysAndThePreviewFollowsEveryKeystroke
     SelectUnit(Conv().From(), Pallet);
     ASSERT_EQ(Conv().From().SelectedUnit(), Pallet);
     const int Row = Conv().From().SelectedRow();
+    EXPECT_EQ(Row, Conv().RowCount() - 1) << "after the built-in units";
     EXPECT_TRUE(Conv().From().Model().index(Row, 0).data(Qt::FontRole).value<QFont>().italic());
     EXPECT_EQ(Conv().From().Model().index(Row, 0).data(Qt::ToolTipRole).toString(),
               QStringLiteral("Custom unit"));
@@ -257,6 +259,13 @@ TEST_F(CustomUnitsFormTest, UnitsAndTheirHiddenMarksAreThereAfterARestart) {
     SelectUnit(Conv().From(), Crate);
     Conv().HideSelectedUnit(Conv().From());
     EXPECT_TRUE(Volume.GetHidden(Crate));
+    {
+        // The hidden-units dialog lists it with its mark, in italics like the grids.
+        THiddenForm Hidden(*DM, TZarnMeasurement::ectVolume);
+        ASSERT_NE(Hidden.ItemOfUnit(Crate), nullptr);
+        EXPECT_EQ(Hidden.ItemOfUnit(Crate)->checkState(1), Qt::Checked);
+        EXPECT_TRUE(Hidden.ItemOfUnit(Crate)->font(0).italic());
+    }
     Main.reset(); // saves
     DM = std::make_unique<TGeneralDM>();
     StartMain();
