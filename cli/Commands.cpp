@@ -70,12 +70,16 @@ void List(Engine& TheEngine, const std::string& Measurement, bool Json, std::ost
         for (int Unit = 0; Unit < Family.NoUnits(); ++Unit) {
             const std::string Name = Family.GetUnit(Unit);
             const std::string Abbrev = Family.GetAbbrev(Unit);
+            // The user's own units follow the built-in ones, marked.
+            const bool Custom = Family.IsCustomUnit(Unit);
             if (Json)
                 Text += std::string(Unit ? "," : "") + "{\"index\":" + std::to_string(Unit) +
                         ",\"name\":" + JsonString(Name) +
-                        ",\"abbreviation\":" + JsonString(Abbrev) + "}";
+                        ",\"abbreviation\":" + JsonString(Abbrev) +
+                        (Custom ? ",\"custom\":true}" : "}");
             else
-                Text += std::to_string(Unit) + "\t" + Name + "\t" + Abbrev + "\n";
+                Text += std::to_string(Unit) + "\t" + Name + "\t" + Abbrev +
+                        (Custom ? "\tcustom\n" : "\n");
         }
     }
     if (Json) Text += "]\n";

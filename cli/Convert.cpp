@@ -181,7 +181,8 @@ std::string Conversion::Run(const std::string& MeasurementText, const std::strin
     const auto UnitJson = [&](int Unit) {
         return "{\"index\":" + std::to_string(Unit) +
                ",\"name\":" + JsonString(Family.GetUnit(Unit)) +
-               ",\"abbreviation\":" + JsonString(Family.GetAbbrev(Unit)) + "}";
+               ",\"abbreviation\":" + JsonString(Family.GetAbbrev(Unit)) +
+               (Family.IsCustomUnit(Unit) ? ",\"custom\":true}" : "}");
     };
     std::string Json =
         "{\"measurement\":{\"code\":" + std::to_string(static_cast<int>(M)) +

@@ -5,6 +5,9 @@
 #include "formatting/FractionText.h"
 #include "foundation/Errors.h"
 #include "platform/FormatRecord.h"
+#include "settings/CustomUnitsFile.h"
+
+#include <ostream>
 
 namespace zarn::cli {
 
@@ -50,6 +53,19 @@ Engine::Engine(const FormatOptions& Format, const CalcOptions& Calc)
     FCalculator.SetPrecedence(!Calc.NoPrecedence);
     FCalculator.SetPrefixFunctions(!Calc.PostfixFunctions);
     FCalculator.SetIgnoreError(false);
+}
+
+void Engine::LoadCustomUnits(const std::string& File, std::ostream& Warnings) {
+    const std::string Name = File.empty() ? CustomUnitsFileName(SettingsLocation(false)) : File;
+    TZarnCustomUnitsFile Units(Name);
+    const std::vector<std::string> Problems = Units.Load(FConverter);
+    // A file asked for must be there and readable; the default one may be absent.
+    if (!File.empty() && !Units.Exists())
+        throw IoError("cannot read the units file " + Name + ": it does not exist");
+    if (!File.empty() && !Units.ReadError().empty())
+        throw IoError("cannot read the units file " + Name + ": " + Units.ReadError());
+    for (const std::string& Problem : Problems)
+        Warnings << "kalvinor-cli: warning: " << Name << ": " << Problem << '\n';
 }
 
 double Engine::Evaluate(const std::string& Expression) {

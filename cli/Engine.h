@@ -5,6 +5,7 @@
 #include "conversion/UnitConversion.h"
 #include "formatting/Formatter.h"
 
+#include <iosfwd>
 #include <optional>
 #include <string>
 
@@ -49,6 +50,11 @@ public:
     TZarnLanguage Language() const {
         return FOptions.Us ? TZarnLanguage::elEnglishUS : TZarnLanguage::elEnglishInt;
     }
+
+    // Gives the converter the user's own units: those of File, or of the file beside the
+    // settings file when File is empty (no such file: none). Entries that cannot be read are
+    // told on Warnings and left out. A File given that cannot be read is an IoError.
+    void LoadCustomUnits(const std::string& File, std::ostream& Warnings);
 
     // The value of an expression; throws Failure with the calculator's message.
     double Evaluate(const std::string& Expression);

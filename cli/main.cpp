@@ -30,6 +30,7 @@ struct Arguments {
     std::string SearchText;
     bool Batch = false;
     bool Json = false;
+    std::string UnitsFile; // empty: the file beside the settings file
 };
 
 void AddFormatOptions(CLI::App& Command, Arguments& A) {
@@ -108,6 +109,11 @@ int Run(int argc, char** argv, std::ostream& Out) {
     CLI::App App{"Kalvinor Pro from the command line: conversions, unit lists and expressions",
                  "kalvinor-cli"};
     App.require_subcommand(1);
+    // Before or after the command: the subcommands hand options they do not know to the app.
+    App.fallthrough();
+    App.add_option("--units-file", A.UnitsFile,
+                   "Custom units from FILE instead of the file beside the settings file")
+        ->type_name("FILE");
 
     CLI::App& Convert = *App.add_subcommand("convert", "Convert VALUE from one unit to another");
     Convert
@@ -167,6 +173,7 @@ int Run(int argc, char** argv, std::ostream& Out) {
         if (!A.SciMax.empty()) A.Format.SciMax = ReadNumberOption("--sci-max", A.SciMax);
         if (List) {
             Engine TheEngine(A.Format);
+            TheEngine.LoadCustomUnits(A.UnitsFile, std::cerr);
             zarn::cli::List(TheEngine, LeftTrimmed(A.ListMeasurement), A.Json, Out);
             return ExitOk;
         }
@@ -203,6 +210,7 @@ int Run(int argc, char** argv, std::ostream& Out) {
             throw UsageError("convert needs VALUE FROM TO");
         }
         Engine TheEngine(A.Format);
+        TheEngine.LoadCustomUnits(A.UnitsFile, std::cerr);
         Conversion Converter(TheEngine, A.Convert, std::cerr);
         if (A.Convert.All) {
             bool Failed = false;

@@ -80,6 +80,11 @@ public:
     std::function<void(QWidget* Parent, zarn::TZarnMeasurement Measurement)> EditHiddenHook;
 
     void LoadUnits(zarn::TZarnMeasurement Measurement);
+    // Around a change of the user's own units: which unit each grid shows is remembered, and
+    // after the change the grids are filled again with the same units selected, or the
+    // storage unit where a unit is gone.
+    void RememberUnits();
+    void ReloadUnits();
     void DoConvert();
     void UpdateFromValue();
     void ShowToValue();
@@ -206,6 +211,13 @@ private:
     TUnitSide FLastSide = TUnitSide::usFrom;
     int FAllUnitsToUnit = -1; // the To unit the All Units view last showed as current
     TKeyTable FKeys{TKeyFocus::kfTarget};
+    // The unit of each grid (From, To) across a change of the user's own units: a built-in
+    // unit by its index, one of the user's by its key.
+    struct TKeptUnit {
+        int Unit = -1;
+        int CustomKey = 0; // 0: a built-in unit
+    };
+    TKeptUnit FKept[2];
     // The focus, hot and read-only colours of the shared settings on the edit fields.
     zarn::TZarnStateColors* FFieldColors = nullptr;
 

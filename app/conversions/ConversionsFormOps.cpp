@@ -65,14 +65,19 @@ std::vector<TUnitRow> TConversionsForm::UnitRows() {
     TZarnUnitConversion& Conv = FDM.Converter;
     const TZarnList Units = Conv.GetUnitList(FMeasurement, FShowHidden);
     const TZarnList Abbrevs = Conv.GetAbbrevList(FMeasurement, FShowHidden, false);
+    const TZarnTableConversion& Family = Conv.ConversionClass(FMeasurement);
     SIUnit = Units.empty() ? QString() : QStr(Units.front().Text);
     std::vector<TUnitRow> Rows;
     Rows.reserve(Units.size());
     for (std::size_t I = 0; I < Units.size(); ++I) {
         const QString Abbrev = I < Abbrevs.size() ? QStr(Abbrevs[I].Text) : QString();
-        Rows.push_back({QStr(Units[I].Text), Abbrev, Units[I].Index});
+        TUnitRow& Row = Rows.emplace_back(TUnitRow{QStr(Units[I].Text), Abbrev, Units[I].Index});
+        Row.Custom = Family.IsCustomUnit(Units[I].Index);
     }
+    // The user's own units follow the built-in ones, so that a row position (From List Index,
+    // To List Index) names the same built-in unit whatever custom units there are.
     std::stable_sort(Rows.begin(), Rows.end(), [](const TUnitRow& A, const TUnitRow& B) {
+        if (A.Custom != B.Custom) return B.Custom;
         return QString::compare(A.Name, B.Name, Qt::CaseInsensitive) < 0;
     });
     AddFavouriteGroup(Rows, FDM.Preferences.Favourites.Of(FMeasurement));
@@ -83,9 +88,42 @@ void TConversionsForm::FillUnits(const std::vector<TUnitRow>& Rows) {
     // Both grids show the model: filled once, measured once.
     QFont Bold = From().Grid->font();
     Bold.setBold(true);
-    FUnits->Fill(Rows, SIUnit, Bold);
+    QFont Italic = From().Grid->font();
+    Italic.setItalic(true);
+    FUnits->Fill(Rows, SIUnit, Bold, Italic);
     From().FitRowHeights(To(), From().PlainRows(Rows, SIUnit));
     FAllUnits->SetUnits(FMeasurement, FMeasurementName, Rows, SIUnit);
+}
+
+void TConversionsForm::RememberUnits() {
+    const TZarnTableConversion& Family = FDM.Converter.ConversionClass(FMeasurement);
+    for (TUnitGrid* Grid : {FFrom, FTo}) {
+        TKeptUnit& Kept = FKept[Grid == FFrom ? 0 : 1];
+        Kept.Unit = Grid->SelectedUnit();
+        const TZarnCustomUnitRow* Custom = Family.CustomUnit(Kept.Unit);
+        Kept.CustomKey = Custom ? Custom->Key : 0;
+    }
+}
+
+void TConversionsForm::ReloadUnits() {
+    LoadUnits(FMeasurement);
+    const TZarnTableConversion& Family = FDM.Converter.ConversionClass(FMeasurement);
+    for (TUnitGrid* Grid : {FFrom, FTo}) {
+        const TKeptUnit& Kept = FKept[Grid == FFrom ? 0 : 1];
+        int Unit = Kept.CustomKey == 0 && Kept.Unit < Family.NoBuiltInUnits() ? Kept.Unit : -1;
+        for (int U = Family.NoBuiltInUnits(); Kept.CustomKey != 0 && U < Family.NoUnits(); ++U)
+            if (Family.CustomUnit(U)->Key == Kept.CustomKey) Unit = U;
+        if (Unit < 0) Unit = Family.StorageUnit(); // the unit is gone
+        int Row = -1;
+        for (int R = 0; R < FUnits->rowCount(); ++R)
+            if (FUnits->UnitAt(R) == Unit) Row = R;
+        // A storage unit that is hidden is not listed: the first row stands in.
+        const TUnitGrid::TQuiet Quiet(*Grid);
+        Grid->SelectRow(std::max(Row, 0));
+    }
+    UpdateFromValue();
+    DoConvert();
+    UpdateUnitCount();
 }
 
 int TConversionsForm::RowCount() const {

@@ -112,6 +112,8 @@ void THiddenForm::UpdateListBox() {
     const TZarnList Units = FDM.Converter.GetUnitList(FMeasurement, true);
     QFont Bold = LB->font();
     Bold.setBold(true);
+    QFont Italic = LB->font();
+    Italic.setItalic(true);
     for (std::size_t I = 0; I < Units.size(); ++I) {
         const int Tag = static_cast<int>(I);
         auto* Item = new QTreeWidgetItem(LB);
@@ -121,6 +123,8 @@ void THiddenForm::UpdateListBox() {
         Item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         Item->setCheckState(HiddenCol, Conv.GetHidden(Tag) ? Qt::Checked : Qt::Unchecked);
         if (Tag == 0) Item->setFont(NameCol, Bold);
+        if (Conv.IsCustomUnit(Tag))
+            Item->setFont(NameCol, Italic); // the user's own, as in the grids
     }
     LB->sortItems(NameCol, Qt::AscendingOrder);
     LB->setUpdatesEnabled(true);

@@ -78,8 +78,8 @@ QVariant TUnitsModel::data(const QModelIndex& Index, int Role) const {
     return QStandardItemModel::data(Index, Role);
 }
 
-void TUnitsModel::Fill(const std::vector<TUnitRow>& Rows, const QString& SIUnit,
-                       const QFont& Bold) {
+void TUnitsModel::Fill(const std::vector<TUnitRow>& Rows, const QString& SIUnit, const QFont& Bold,
+                       const QFont& Italic) {
     beginResetModel();
     {
         const QSignalBlocker Quiet(this);
@@ -96,6 +96,10 @@ void TUnitsModel::Fill(const std::vector<TUnitRow>& Rows, const QString& SIUnit,
                 if (IsSI) Item->setFont(Bold);
                 if (C == NameCol && Row.Favourite) Item->setData(true, FavouriteRole);
                 if (C == NameCol && Row.Grouped) Item->setData(true, GroupedRole);
+                if (Row.Custom) {
+                    Item->setFont(Italic);
+                    Item->setToolTip(QStringLiteral("Custom unit"));
+                }
                 setItem(R, C, Item);
             }
             FUnits.push_back(Row.Unit);
@@ -293,8 +297,9 @@ std::vector<bool> TUnitGrid::PlainRows(const std::vector<TUnitRow>& Rows,
     std::vector<bool> Plain(Rows.size());
     for (std::size_t R = 0; R < Rows.size(); ++R) {
         const TUnitRow& Row = Rows[R];
-        Plain[R] = Row.Name != SIUnit && !Row.Name.isEmpty() && Glyphs.Covers(Row.Name) &&
-                   Glyphs.Covers(Row.Abbrev) && Glyphs.Covers(QString::number(Row.Unit));
+        Plain[R] = Row.Name != SIUnit && !Row.Custom && !Row.Name.isEmpty() &&
+                   Glyphs.Covers(Row.Name) && Glyphs.Covers(Row.Abbrev) &&
+                   Glyphs.Covers(QString::number(Row.Unit));
     }
     return Plain;
 }

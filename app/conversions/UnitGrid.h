@@ -23,6 +23,7 @@ struct TUnitRow {
     int Unit = 0;           // the unit index within the measurement
     bool Favourite = false; // marked with a star
     bool Grouped = false;   // one of the favourites listed above all units
+    bool Custom = false;    // one of the user's own units
 };
 
 // The grids' rows (name, abbreviation, unit index), refilled in one reset so that the views lay
@@ -40,8 +41,10 @@ public:
     explicit TUnitsModel(QObject* Parent = nullptr);
     QVariant data(const QModelIndex& Index, int Role = Qt::DisplayRole) const override;
 
-    // The rows in this order; the row named SIUnit in Bold.
-    void Fill(const std::vector<TUnitRow>& Rows, const QString& SIUnit, const QFont& Bold);
+    // The rows in this order; the row named SIUnit in Bold, the user's own units in Italic
+    // with a tool tip that says so.
+    void Fill(const std::vector<TUnitRow>& Rows, const QString& SIUnit, const QFont& Bold,
+              const QFont& Italic);
     // The unit index of a row, -1 outside the rows.
     int UnitAt(int Row) const;
 

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include <array>
+#include <cstdint>
 
 // The pages live in the app library; a static library's resources must be pulled in by name.
 static void InitHelpResources() {
@@ -44,6 +45,7 @@ constexpr THelpTopic TopicPages[] = {
     {Topics::PrefUserInterface, "setup.html", "ui"},
     {Topics::PrefPrinting, "setup.html", "printing"},
     {Topics::PrefUpdates, "setup.html", "updates"},
+    {Topics::CustomUnits, "setup.html", "custom"},
 };
 
 // Every page of our own, in the order the search visits them.
@@ -84,12 +86,29 @@ QUrl HelpTopicUrl(int Topic) {
     return {};
 }
 
+namespace {
+
+// Names in both Englishes do not depend on the user's language: one engine serves all. It
+// carries the user's own units, and the document is made again when they change.
+zarn::TZarnUnitConversion& ReferenceConverter() {
+    static zarn::TZarnUnitConversion Converter;
+    return Converter;
+}
+
+} // namespace
+
+void SetHelpCustomUnits(const zarn::TZarnCustomUnits& Units) {
+    ReferenceConverter().SetCustomUnits(Units);
+}
+
 QString UnitsReferenceDocument() {
-    // Names in both Englishes do not depend on the user's language: one engine serves all.
-    static const QString Document = [] {
-        const zarn::TZarnUnitConversion Converter;
-        return QStr(zarn::UnitsReferenceHtml(zarn::BuildUnitsReference(Converter)));
-    }();
+    static QString Document;
+    static std::uint64_t Version = ~std::uint64_t{0};
+    const zarn::TZarnUnitConversion& Converter = ReferenceConverter();
+    if (Version != Converter.GetUnitsVersion()) {
+        Document = QStr(zarn::UnitsReferenceHtml(zarn::BuildUnitsReference(Converter)));
+        Version = Converter.GetUnitsVersion();
+    }
     return Document;
 }
 

@@ -10,6 +10,9 @@
 #include <span>
 
 class QLineEdit;
+namespace zarn {
+class TZarnCustomUnits;
+}
 class QToolButton;
 
 // One help topic number and the page (and section) that explains it.
@@ -24,6 +27,8 @@ std::span<const THelpTopic> HelpTopicTable();
 QUrl HelpTopicUrl(int Topic);
 // The units reference as a whole HTML document.
 QString UnitsReferenceDocument();
+// The user's own units, which the units reference lists in their measurements.
+void SetHelpCustomUnits(const zarn::TZarnCustomUnits& Units);
 
 class THelpBrowser : public QTextBrowser {
     Q_OBJECT

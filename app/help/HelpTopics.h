@@ -24,6 +24,7 @@ inline constexpr int SolarSystem = 31910;
 inline constexpr int PrefUserInterface = 10800;
 inline constexpr int PrefPrinting = 12250;
 inline constexpr int PrefUpdates = 30100;
+inline constexpr int CustomUnits = 30150;
 
 // The unit help of a measurement (the conversions window's unit-help command); 0 for none.
 int UnitHelp(zarn::TZarnMeasurement Measurement);

@@ -18,6 +18,8 @@ TGeneralDM::TGeneralDM()
     DefFormatter.GetPercentSettings()->SetDecimalPlaces(2);
 
     Converter.SetFormatter(&DefFormatter);
+    // Definitions are read by the calculator ("12*0.0254") from the start.
+    Converter.SetCustomUnits(TZarnCustomUnits(CalculatorUnitEvaluator()));
     ZarnCalculator.SetFormatter(&DefFormatter);
     ZarnCalculator.SetDisplayFont("Arial");
     ZarnCalculator.SetCalculatorType(TZarnCalculatorType::ctScientific);
@@ -29,6 +31,7 @@ TGeneralDM::TGeneralDM()
     FSettingsFile = QStr(Location.File);
     FPrefix = QStr(Location.Prefix);
     UseSettingsFile(StoreCtrl, Location.File);
+    FCustomUnitsFile = std::make_unique<TZarnCustomUnitsFile>(CustomUnitsFileName(Location));
 
     QString Docs = QStr(DocumentsFolder());
     if (Docs.isEmpty()) Docs = QStr(ExecutableFolder());
@@ -39,6 +42,18 @@ TGeneralDM::TGeneralDM()
 TGeneralDM::~TGeneralDM() {
     // Closing the store writes what is still buffered.
     StoreCtrl.CloseStorage();
+}
+
+std::vector<std::string> TGeneralDM::LoadCustomUnits() {
+    return FCustomUnitsFile->Load(Converter);
+}
+
+bool TGeneralDM::ApplyCustomUnits(const TZarnCustomUnits& Units, QString* Error) {
+    Converter.SetCustomUnits(Units);
+    std::string Why;
+    if (FCustomUnitsFile->Save(Converter, &Why)) return true;
+    if (Error) *Error = QStr(Why);
+    return false;
 }
 
 void ApplyHintsAndFont(QWidget& Window, const zarn::TZarnPrefValues& P) {

@@ -6,6 +6,7 @@
 #include "conversion/UnitConversion.h"
 #include "conversion/UnitSearch.h"
 #include "formatting/Formatter.h"
+#include "settings/CustomUnitsFile.h"
 #include "settings/Preferences.h"
 #include "settings/StoreCtrl.h"
 
@@ -15,6 +16,8 @@
 class QWidget;
 
 #include <memory>
+#include <string>
+#include <vector>
 
 // Settings of the log's save dialog (the dialog itself is made when it is needed).
 struct TSaveDialogSettings {
@@ -54,7 +57,16 @@ public:
 
     zarn::TZarnPrefValues& Prefs() { return Preferences.Values; }
 
+    // The user's own units: their file beside the settings file, read into the converter at
+    // start (what could not be read is returned, one text each), and written after a change.
+    zarn::TZarnCustomUnitsFile& CustomUnitsFile() { return *FCustomUnitsFile; }
+    std::vector<std::string> LoadCustomUnits();
+    // Gives the converter Units and writes them to the file; false with the reason in Error
+    // when the file could not be written (the units are in use all the same).
+    bool ApplyCustomUnits(const zarn::TZarnCustomUnits& Units, QString* Error);
+
 private:
+    std::unique_ptr<zarn::TZarnCustomUnitsFile> FCustomUnitsFile;
     QString FSettingsFolder;
     QString FSettingsFile;
     QString FPrefix;

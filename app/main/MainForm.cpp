@@ -3,6 +3,7 @@
 #include "KalvinorVersion.h"
 #include "conversions/ConversionsForm.h"
 #include "help/Help.h"
+#include "help/HelpForm.h"
 #include "main/GeneralDM.h"
 #include "main/MessageDialog.h"
 #include "main/ModuleForm.h"
@@ -51,6 +52,7 @@ TNavGroup GroupOf(TAppModule Module) {
     case TAppModule::modPrefUI:
     case TAppModule::modPrefPrinting:
     case TAppModule::modPrefUpdates:
+    case TAppModule::modCustomUnits:
         return TNavGroup::ngSetup;
     case TAppModule::modConversions:
     case TAppModule::modNil:
@@ -83,6 +85,7 @@ const std::vector<TMainForm::TNavEntry>& TMainForm::NavEntries() {
         {G::ngSetup, QStringLiteral("User Interface"), {}, M::modPrefUI, 0},
         {G::ngSetup, QStringLiteral("Printing"), {}, M::modPrefPrinting, 0},
         {G::ngSetup, QStringLiteral("Updates"), {}, M::modPrefUpdates, 0},
+        {G::ngSetup, QStringLiteral("Custom Units"), {}, M::modCustomUnits, 0},
         {G::ngInfo, QStringLiteral("Info/About"), QStringLiteral("Info about Kalvinor Pro"),
          M::modSplash, 0},
         {G::ngInfo, QStringLiteral("What's New"), {}, M::modFileView, 0},
@@ -314,6 +317,10 @@ void TMainForm::setVisible(bool Visible) {
 void TMainForm::Startup() {
     if (!FFirstRun) return;
     TZarnPrefValues& P = FDM.Prefs();
+    // The user's own units first: the hidden marks of the preferences cover them too.
+    if (const std::vector<std::string> Problems = FDM.LoadCustomUnits(); !Problems.empty())
+        ReportUnreadCustomUnits(Problems);
+    SetHelpCustomUnits(FDM.Converter.GetCustomUnits());
     FDM.Preferences.LoadPreferences();
     if (const std::string Problem = FDM.StoreCtrl.ReadProblem(); !Problem.empty())
         ReportUnreadSettings(QStr(Problem));
@@ -369,6 +376,26 @@ void TMainForm::ReportUnreadSettings(const QString& Problem) {
     // Once the window is on screen.
     QTimer::singleShot(0, this,
                        [this, Text] { ShowWarning(this, QStringLiteral("Warning"), Text); });
+}
+
+void TMainForm::ReportUnreadCustomUnits(const std::vector<std::string>& Problems) {
+    QString Text = QStringLiteral("Some custom units in ") +
+                   QStr(FDM.CustomUnitsFile().FileName()).toHtmlEscaped() +
+                   QStringLiteral(" could not be read and are left out:");
+    for (const std::string& Problem : Problems)
+        Text += QStringLiteral("<br>") + QStr(Problem).toHtmlEscaped();
+    if (FDM.CustomUnitsFile().Exists() && FDM.CustomUnitsFile().ReadError().empty())
+        Text += QStringLiteral("<br>Every other unit is loaded. The file as it is will be kept "
+                               "as ") +
+                QStr(FDM.CustomUnitsFile().BackupFileName()).toHtmlEscaped() +
+                QStringLiteral(" when the custom units are next saved.");
+    QTimer::singleShot(0, this,
+                       [this, Text] { ShowWarning(this, QStringLiteral("Warning"), Text); });
+}
+
+void TMainForm::CustomUnitsChanged() {
+    SetHelpCustomUnits(FDM.Converter.GetCustomUnits());
+    if (TConversionsForm* Conv = Conversions()) Conv->ReloadUnits();
 }
 
 void TMainForm::SaveState(bool AskOnFailure) {
@@ -433,6 +460,9 @@ void TMainForm::DisplayForm(TAppModule Module) {
         Conversions()->Ui.FromValue->setFocus();
     } else if (auto* Form = qobject_cast<TModuleForm*>(FormList[Slot])) {
         Form->UpdateDecimals();
+        if (TConversionsForm* Conv = Conversions())
+            Form->FollowConversion(Conv->Measurement(), Conv->From().SelectedUnit(),
+                                   Conv->To().SelectedUnit());
     }
 }
 
@@ -440,6 +470,10 @@ TModuleForm* TMainForm::Adopt(TModuleForm* Form, TAppModule Module) {
     if (!Form) return nullptr;
     connect(Form, &TModuleForm::PreferencesChanged, this, &TMainForm::UpdatePreferences);
     connect(Form, &TModuleForm::LanguageChanged, this, &TMainForm::UpdateLanguage);
+    connect(Form, &TModuleForm::UnitsAboutToChange, this, [this] {
+        if (TConversionsForm* Conv = Conversions()) Conv->RememberUnits();
+    });
+    connect(Form, &TModuleForm::UnitsChanged, this, &TMainForm::CustomUnitsChanged);
     // Leaving the file viewer (Esc) shows the converter again.
     if (Module == TAppModule::modFileView)
         connect(Form, &TModuleForm::CloseRequested, this,

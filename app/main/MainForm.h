@@ -11,6 +11,8 @@
 
 #include <array>
 #include <functional>
+#include <string>
+#include <vector>
 
 class TGeneralDM;
 class TConversionsForm;
@@ -36,9 +38,10 @@ enum class TAppModule {
     modCircleCalc,
     modSphereCalc,
     modSolar,
-    modConversions
+    modConversions,
+    modCustomUnits
 };
-inline constexpr int AppModuleCount = 13;
+inline constexpr int AppModuleCount = 14;
 
 enum class TNavGroup { ngMeasurements, ngTools, ngSetup, ngInfo };
 
@@ -125,6 +128,10 @@ private:
     bool TranslateKeypadDecimal(QObject* Watched, QKeyEvent* Key);
     void MeasurementChosen(int Row);
     void ReportUnreadSettings(const QString& Problem);
+    // What of the custom-units file was left out at start, told once.
+    void ReportUnreadCustomUnits(const std::vector<std::string>& Problems);
+    // The user's own units changed: the converter's windows and the help follow.
+    void CustomUnitsChanged();
     static const std::vector<TNavEntry>& NavEntries();
 
     TGeneralDM& FDM;

@@ -1,5 +1,6 @@
 #include "main/MainForm.h"
 #include "main/Modules.h"
+#include "preferences/CustomUnitsForm.h"
 #include "preferences/PrefPrintingForm.h"
 #include "preferences/PrefUIForm.h"
 #include "preferences/PrefUpdatesForm.h"
@@ -17,4 +18,5 @@ void RegisterPreferenceModules() {
     Register<TPrefUIForm>(TAppModule::modPrefUI);
     Register<TPrefPrintingForm>(TAppModule::modPrefPrinting);
     Register<TPrefUpdatesForm>(TAppModule::modPrefUpdates);
+    Register<TCustomUnitsForm>(TAppModule::modCustomUnits);
 }

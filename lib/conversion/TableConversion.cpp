@@ -3,6 +3,7 @@
 #include "foundation/Errors.h"
 #include "foundation/MathStrings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -30,7 +31,29 @@ TZarnTableConversion::~TZarnTableConversion() {
 }
 
 int TZarnTableConversion::NoUnits() const {
-    return NoPlainUnits() + NoMixedUnits();
+    return NoBuiltInUnits() + NoCustomUnits();
+}
+
+const TZarnCustomUnitRow* TZarnTableConversion::CustomUnit(int Unit) const {
+    const int I = Unit - NoBuiltInUnits();
+    if (I < 0 || I >= NoCustomUnits()) return nullptr;
+    return &FCustom[static_cast<std::size_t>(I)];
+}
+
+void TZarnTableConversion::SetCustomUnits(std::vector<TZarnCustomUnitRow> Rows) {
+    std::vector<int> HiddenKeys;
+    for (int I = NoBuiltInUnits(); I < NoUnits(); ++I)
+        if (GetHidden(I)) HiddenKeys.push_back(CustomUnit(I)->Key);
+    std::vector<bool> BuiltInHidden;
+    for (int I = 0; I < NoBuiltInUnits(); ++I)
+        BuiltInHidden.push_back(GetHidden(I));
+    FCustom = std::move(Rows);
+    SizeHidden(NoUnits());
+    for (int I = 0; I < NoBuiltInUnits(); ++I)
+        SetHidden(I, BuiltInHidden[static_cast<std::size_t>(I)]);
+    for (int I = NoBuiltInUnits(); I < NoUnits(); ++I)
+        if (std::find(HiddenKeys.begin(), HiddenKeys.end(), CustomUnit(I)->Key) != HiddenKeys.end())
+            SetHidden(I, true);
 }
 
 const TZarnMixedUnit* TZarnTableConversion::MixedUnit(int Unit) const {
@@ -54,6 +77,8 @@ std::string TZarnTableConversion::GetUnit(int Unit) {
             if (!Text.empty()) Text += " / ";
             Text += GetUnit(Part);
         }
+    } else if (CustomUnit(Unit)) {
+        Text = UnitName(GetLanguage(), Unit);
     } else {
         Text = FResources->GetName(GetLanguage(), Unit);
     }
@@ -68,11 +93,41 @@ std::string TZarnTableConversion::GetAbbrev(int Unit) {
             if (!Text.empty()) Text += " / ";
             Text += GetAbbrev(Part);
         }
+    } else if (const TZarnCustomUnitRow* Custom = CustomUnit(Unit)) {
+        Text = Custom->Abbrev;
     } else {
         Text = FResources->GetAbbrev(GetLanguage(), Unit);
     }
     if (OnGetAbbrev) OnGetAbbrev(*this, Unit, Text);
     return Text;
+}
+
+std::string TZarnTableConversion::UnitName(TZarnLanguage Language, int Unit) const {
+    if (const TZarnCustomUnitRow* Custom = CustomUnit(Unit))
+        return Language == TZarnLanguage::elEnglishUS && !Custom->USName.empty() ? Custom->USName
+                                                                                 : Custom->Name;
+    if (const TZarnMixedUnit* Mixed = MixedUnit(Unit)) {
+        std::string Text;
+        for (int Part : Mixed->ComponentList()) {
+            if (!Text.empty()) Text += " / ";
+            Text += FResources->GetName(Language, Part);
+        }
+        return Text;
+    }
+    return FResources->GetName(Language, Unit);
+}
+
+std::string TZarnTableConversion::UnitAbbrev(int Unit) const {
+    if (const TZarnCustomUnitRow* Custom = CustomUnit(Unit)) return Custom->Abbrev;
+    if (const TZarnMixedUnit* Mixed = MixedUnit(Unit)) {
+        std::string Text;
+        for (int Part : Mixed->ComponentList()) {
+            if (!Text.empty()) Text += " / ";
+            Text += FResources->GetAbbrev(TZarnLanguage::elEnglishInt, Part);
+        }
+        return Text;
+    }
+    return FResources->GetAbbrev(TZarnLanguage::elEnglishInt, Unit);
 }
 
 TZarnList TZarnTableConversion::UnitList(bool ReturnAll) {
@@ -98,37 +153,55 @@ TZarnList TZarnTableConversion::AbbrevList(bool ReturnAll, bool SubsUnit) {
 }
 
 void TZarnTableConversion::SetUnitValue(double Value, int Unit) {
+    if (const TZarnCustomUnitRow* Custom = CustomUnit(Unit)) {
+        SetValue(ToDouble(ToStorage(Custom->Base, Custom->Factor * Value + Custom->Offset)));
+        return;
+    }
     if (Unit < 0 || Unit >= NoPlainUnits()) return;
-    const TZarnUnitRow& R = Row(Unit);
-    const Extended X = Value;
-    Extended Stored;
-    if (R.Kind == TZarnUnitKind::ukFactor)
-        Stored = X * R.Factor;
-    else if (R.Kind == TZarnUnitKind::ukReciprocal)
-        Stored = Reciprocal(R, X);
-    else
-        Stored = FormulaToStorage(Unit, X);
-    SetValue(ToDouble(Stored));
+    SetValue(ToDouble(ToStorage(Unit, Value)));
 }
 
 double TZarnTableConversion::GetUnitValue(int Unit) {
+    if (const TZarnCustomUnitRow* Custom = CustomUnit(Unit)) {
+        const Extended InBase = FromStorage(Custom->Base, GetValue());
+        return AdjustResult(Unit, ToDouble((InBase - Custom->Offset) / Custom->Factor));
+    }
     if (Unit < 0 || Unit >= NoPlainUnits()) return GetValue();
     const TZarnUnitRow& R = Row(Unit);
     // The storage unit hands back the stored value untouched.
     if (R.Kind == TZarnUnitKind::ukFactor && R.Factor == 1 && (R.Inverse == 0 || R.Inverse == 1))
         return GetValue();
-    const Extended V = GetValue();
-    Extended Result;
-    if (R.Kind == TZarnUnitKind::ukFactor)
-        Result = R.Inverse != 0 ? V * R.Inverse : V / R.Factor;
-    else if (R.Kind == TZarnUnitKind::ukReciprocal)
-        Result = Reciprocal(R, V);
-    else
-        Result = FormulaFromStorage(Unit, V);
-    return AdjustResult(Unit, ToDouble(Result));
+    return AdjustResult(Unit, ToDouble(FromStorage(Unit, GetValue())));
+}
+
+Extended TZarnTableConversion::ToStorage(int Unit, Extended X) {
+    const TZarnUnitRow& R = Row(Unit);
+    if (R.Kind == TZarnUnitKind::ukFactor) return X * R.Factor;
+    if (R.Kind == TZarnUnitKind::ukReciprocal) return Reciprocal(R, X);
+    return FormulaToStorage(Unit, X);
+}
+
+Extended TZarnTableConversion::FromStorage(int Unit, Extended V) {
+    const TZarnUnitRow& R = Row(Unit);
+    if (R.Kind == TZarnUnitKind::ukFactor) return R.Inverse != 0 ? V * R.Inverse : V / R.Factor;
+    if (R.Kind == TZarnUnitKind::ukReciprocal) return Reciprocal(R, V);
+    return FormulaFromStorage(Unit, V);
 }
 
 double TZarnTableConversion::Convert(double Value, int InUnit, int OutUnit) {
+    // A custom unit converts in extended precision all the way, without storing a double on
+    // the way; a custom unit and the unit it rests on (or two on one unit) without the
+    // storage unit between them: 3 Gas Mark is 163 Celsius exactly.
+    const TZarnCustomUnitRow* In = CustomUnit(InUnit);
+    const TZarnCustomUnitRow* Out = CustomUnit(OutUnit);
+    const int InBase = In ? In->Base : InUnit;
+    const int OutBase = Out ? Out->Base : OutUnit;
+    if ((In || Out) && InBase >= 0 && InBase < NoPlainUnits() && OutBase >= 0 &&
+        OutBase < NoPlainUnits()) {
+        const Extended X = In ? In->Factor * Value + In->Offset : Extended{Value};
+        const Extended Y = InBase == OutBase ? X : FromStorage(OutBase, ToStorage(InBase, X));
+        return AdjustResult(OutUnit, ToDouble(Out ? (Y - Out->Offset) / Out->Factor : Y));
+    }
     const double Saved = GetValue();
     double Result;
     try {

@@ -29,6 +29,9 @@ public:
     int NoUnits() const override;
     int NoPlainUnits() const { return static_cast<int>(FRows.size()); }
     int NoMixedUnits() const { return static_cast<int>(FMixed.size()); }
+    // The plain and mixed units of the table; the user's own units follow them.
+    int NoBuiltInUnits() const { return NoPlainUnits() + NoMixedUnits(); }
+    int NoCustomUnits() const { return static_cast<int>(FCustom.size()); }
     // The unit the setter stores unchanged.
     int StorageUnit() const { return FStorageUnit; }
     // The description of a mixed unit by its unit index; nullptr for any other index.
@@ -36,9 +39,20 @@ public:
     bool IsMixedUnit(int Unit) const { return MixedUnit(Unit) != nullptr; }
     // Component unit indices of a mixed unit, largest first; empty for any other index.
     std::vector<int> Components(int MixedUnit) const;
+    // The user's own unit by its unit index; nullptr for any other index.
+    const TZarnCustomUnitRow* CustomUnit(int Unit) const;
+    bool IsCustomUnit(int Unit) const { return CustomUnit(Unit) != nullptr; }
+    // Replaces the user's own units; they take the indices from NoBuiltInUnits() on, in this
+    // order. A unit keeps its hidden mark by its Key; built-in marks are untouched.
+    void SetCustomUnits(std::vector<TZarnCustomUnitRow> Rows);
 
     std::string GetUnit(int Unit);   // name in the current language, then OnGetUnitName
     std::string GetAbbrev(int Unit); // abbreviation, then OnGetAbbrev
+    // The name in Language and the abbreviation as the tables hold them, without the events and
+    // whatever the current language; a mixed unit's are its components' joined by " / ". Empty
+    // for an index outside the family.
+    std::string UnitName(TZarnLanguage Language, int Unit) const;
+    std::string UnitAbbrev(int Unit) const;
     TZarnList UnitList(bool ReturnAll) override;
     TZarnList AbbrevList(bool ReturnAll, bool SubsUnit) override;
 
@@ -84,6 +98,9 @@ protected:
 private:
     // A reciprocal row's value for D, the entered or the stored value (the same both ways).
     Extended Reciprocal(const TZarnUnitRow& R, Extended D) const;
+    // The storage value of X in a plain unit, and the value in a plain unit of the storage V.
+    Extended ToStorage(int Unit, Extended X);
+    Extended FromStorage(int Unit, Extended V);
     const TZarnMixedUnit& Mixed(int Unit) const; // std::invalid_argument for a plain unit
     // Group separators and double blanks go, a leading minus is taken off, names,
     // abbreviations and words become marks, the parts are split and normalised. The result is
@@ -93,6 +110,7 @@ private:
 
     std::span<const TZarnUnitRow> FRows;
     std::span<const TZarnMixedUnit> FMixed;
+    std::vector<TZarnCustomUnitRow> FCustom;
     int FStorageUnit = 0;
     std::unique_ptr<TZarnUnitResources> FResources;
 };

@@ -52,11 +52,11 @@ template <typename E> constexpr int Ord(E Value) {
     return static_cast<int>(Value);
 }
 
-// The plain unit an index converts as: a mixed unit's largest component; in a family with
-// mixed units an index past them as the storage unit; in any other family the index itself,
-// which the family ignores.
+// The unit an index converts as: a mixed unit's largest component; in a family with mixed
+// units an index past its units as the storage unit; any other index (a plain or custom unit,
+// or one the family ignores) as itself.
 int PlainIndex(const TZarnTableConversion& Family, int Index) {
-    if (Index < Family.NoPlainUnits()) return Index;
+    if (Index < Family.NoPlainUnits() || Family.IsCustomUnit(Index)) return Index;
     if (const TZarnMixedUnit* Mixed = Family.MixedUnit(Index)) return Mixed->Largest();
     return Family.NoMixedUnits() > 0 ? Family.StorageUnit() : Index;
 }
@@ -195,6 +195,15 @@ int TZarnUnitConversion::GetNoHiddenUnits() const {
     for (const auto& Converter : FConverters)
         Count += Converter->NoHiddenUnits();
     return Count;
+}
+
+void TZarnUnitConversion::SetCustomUnits(const TZarnCustomUnits& Units) {
+    FCustomUnits = Units;
+    for (int M = 0; M < MeasurementCount; ++M)
+        FConverters[static_cast<std::size_t>(M)]->SetCustomUnits(
+            FCustomUnits.Rows(static_cast<TZarnMeasurement>(M)));
+    ++FUnitsVersion;
+    NotifyListeners();
 }
 
 TZarnList TZarnUnitConversion::GetUnitList(TZarnMeasurement Measurement, bool ReturnAll) {

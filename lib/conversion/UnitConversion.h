@@ -3,6 +3,7 @@
 // and one formatter, the measurement and unit lists, and DoConversion.
 #include "conversion/Acceleration.h"
 #include "conversion/AngleSize.h"
+#include "conversion/CustomUnits.h"
 #include "conversion/Distance.h"
 #include "conversion/Mass.h"
 #include "conversion/MeasurementResources.h"
@@ -12,6 +13,7 @@
 #include "conversion/Volume.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -45,6 +47,15 @@ public:
     TZarnList GetAbbrevList(TZarnMeasurement Measurement, bool ReturnAll, bool SubsUnit);
     // The family object itself; Measurement must be one of the forty codes.
     TZarnTableConversion& ConversionClass(TZarnMeasurement Measurement) const;
+
+    // --- The user's own units: each follows the built-in units of its measurement, so no
+    // built-in unit index ever changes. ---
+    const TZarnCustomUnits& GetCustomUnits() const { return FCustomUnits; }
+    // Gives every family the units of Units (checked against this component's built-in units)
+    // and tells the listeners. A unit that stays keeps its hidden mark.
+    void SetCustomUnits(const TZarnCustomUnits& Units);
+    // Grows with every change of the units, so that names kept elsewhere can be renewed.
+    std::uint64_t GetUnitsVersion() const { return FUnitsVersion; }
 
     // Any measurement code is accepted: one outside the forty gives 0. A mixed-unit index
     // converts as its first (largest) component; family errors pass through.
@@ -171,6 +182,8 @@ private:
     int FInchFraction = 0;
     std::array<std::unique_ptr<TZarnTableConversion>, MeasurementCount> FConverters;
     std::unique_ptr<TZarnMeasurementResources> FMeasurements;
+    TZarnCustomUnits FCustomUnits;
+    std::uint64_t FUnitsVersion = 0;
 };
 
 } // namespace zarn

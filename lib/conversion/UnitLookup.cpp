@@ -52,12 +52,18 @@ std::string_view Capped(std::string_view Text, std::size_t Limit) {
     return Text.substr(0, End);
 }
 
-// A mixed unit's text is its components' texts joined.
-template <typename Part> std::string Joined(const std::vector<int>& Components, Part&& Text) {
+// "m³" as typed without superscripts, "m3"; "" for text without them.
+std::string PlainDigits(const std::string& Text) {
+    if (Text.find("\u00B2") == std::string::npos && Text.find("\u00B3") == std::string::npos)
+        return {};
     std::string Out;
-    for (int Component : Components) {
-        if (!Out.empty()) Out += " / ";
-        Out += Text(Component);
+    for (std::size_t I = 0; I < Text.size(); ++I) {
+        if (Text.compare(I, 2, "\u00B2") == 0 || Text.compare(I, 2, "\u00B3") == 0) {
+            Out += Text[I + 1] == '\xB2' ? '2' : '3';
+            ++I;
+        } else {
+            Out += Text[I];
+        }
     }
     return Out;
 }
@@ -69,30 +75,26 @@ TZarnUnitLookup::TZarnUnitLookup(const TZarnUnitConversion& Converter) : FConver
 TZarnUnitLookup::~TZarnUnitLookup() = default;
 
 const std::vector<TZarnUnitTexts>& TZarnUnitLookup::UnitTexts(TZarnMeasurement Measurement) const {
+    // The user's own units changed: every measurement's texts are read again when asked for.
+    if (FUnitsVersion != FConverter.GetUnitsVersion()) {
+        for (auto& Kept : FUnits)
+            Kept.reset();
+        FUnitsVersion = FConverter.GetUnitsVersion();
+    }
     auto& Slot = FUnits[static_cast<std::size_t>(Measurement)];
     const TZarnTableConversion& Family = FConverter.ConversionClass(Measurement);
     if (Slot && Slot->size() == static_cast<std::size_t>(Family.NoUnits())) return *Slot;
-    const TZarnUnitResources& Names = Family.Resources();
-    const auto Name = [&](TZarnLanguage Language, int Unit) {
-        if (Unit < Family.NoPlainUnits()) return Names.GetName(Language, Unit);
-        return Joined(Family.Components(Unit),
-                      [&](int Part) { return Names.GetName(Language, Part); });
-    };
-    const auto Abbrev = [&](int Unit) {
-        if (Unit < Family.NoPlainUnits()) return Names.GetAbbrev(TZarnLanguage::elEnglishInt, Unit);
-        return Joined(Family.Components(Unit),
-                      [&](int Part) { return Names.GetAbbrev(TZarnLanguage::elEnglishInt, Part); });
-    };
     auto Units = std::make_unique<std::vector<TZarnUnitTexts>>();
     Units->reserve(static_cast<std::size_t>(Family.NoUnits()));
     for (int Unit = 0; Unit < Family.NoUnits(); ++Unit) {
         TZarnUnitTexts& T = Units->emplace_back();
-        T.Name = Name(TZarnLanguage::elEnglishInt, Unit);
-        T.USName = Name(TZarnLanguage::elEnglishUS, Unit);
-        T.Abbrev = Abbrev(Unit);
+        T.Name = Family.UnitName(TZarnLanguage::elEnglishInt, Unit);
+        T.USName = Family.UnitName(TZarnLanguage::elEnglishUS, Unit);
+        T.Abbrev = Family.UnitAbbrev(Unit);
         T.LowerName = LowerCaseText(T.Name);
         T.LowerUSName = LowerCaseText(T.USName);
         T.LowerAbbrev = LowerCaseText(T.Abbrev);
+        T.LowerPlainAbbrev = PlainDigits(T.LowerAbbrev);
     }
     Slot = std::move(Units);
     return *Slot;
@@ -185,8 +187,12 @@ std::optional<TZarnUnitMatch> TZarnUnitLookup::FindLower(TZarnMeasurement Measur
     if (auto Match = Matching(TZarnUnitMatchKind::umkAbbrev,
                               [&](const TZarnUnitTexts& U) { return U.Abbrev == Text; }))
         return Match;
-    return Matching(TZarnUnitMatchKind::umkAbbrevAnyCase,
-                    [&](const TZarnUnitTexts& U) { return U.LowerAbbrev == Lower; });
+    if (auto Match = Matching(TZarnUnitMatchKind::umkAbbrevAnyCase,
+                              [&](const TZarnUnitTexts& U) { return U.LowerAbbrev == Lower; }))
+        return Match;
+    return Matching(TZarnUnitMatchKind::umkAbbrevDigits, [&](const TZarnUnitTexts& U) {
+        return !U.LowerPlainAbbrev.empty() && U.LowerPlainAbbrev == Lower;
+    });
 }
 
 TZarnUnitPair TZarnUnitLookup::FindPair(std::optional<TZarnMeasurement> Measurement,

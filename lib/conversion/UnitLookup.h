@@ -18,10 +18,11 @@ namespace zarn {
 
 // How a text named a unit, best first.
 enum class TZarnUnitMatchKind : std::uint8_t {
-    umkIndex,        // "#N"
-    umkName,         // the International or US name, any case
-    umkAbbrev,       // the abbreviation, exact case
-    umkAbbrevAnyCase // the abbreviation, another case
+    umkIndex,         // "#N"
+    umkName,          // the International or US name, any case
+    umkAbbrev,        // the abbreviation, exact case
+    umkAbbrevAnyCase, // the abbreviation, another case
+    umkAbbrevDigits   // the abbreviation with plain digits for superscripts ("m3" for "m³")
 };
 
 struct TZarnUnitMatch {
@@ -37,6 +38,8 @@ struct TZarnUnitTexts {
     std::string USName; // English (US); the International name where the US one is the same
     std::string Abbrev; // "" for a unit without one
     std::string LowerName, LowerUSName, LowerAbbrev;
+    // LowerAbbrev with "2" and "3" for "²" and "³"; "" where it has no superscript.
+    std::string LowerPlainAbbrev;
 };
 
 enum class TZarnLookupStatus : std::uint8_t {
@@ -74,7 +77,8 @@ public:
     // is half as long, and the ranking costs time in proportion to the text's length.
     static constexpr std::size_t SuggestionTextLimit = 64;
 
-    // Converter must outlive the lookup. Names are read from it when first needed and kept.
+    // Converter must outlive the lookup. Names are read from it when first needed and kept
+    // until its units change (custom units added, edited or deleted).
     explicit TZarnUnitLookup(const TZarnUnitConversion& Converter);
     ~TZarnUnitLookup() override;
 
@@ -84,7 +88,8 @@ public:
     TZarnMeasurementLookup FindMeasurement(std::string_view Text) const;
 
     // The unit Text names in Measurement: "#N" by index, else by name, else by abbreviation in
-    // exact case, else by abbreviation in any case; among several, the lowest index.
+    // exact case, else by abbreviation in any case, else by abbreviation typed with plain
+    // digits for its superscripts; among several, the lowest index.
     std::optional<TZarnUnitMatch> FindUnit(TZarnMeasurement Measurement,
                                            std::string_view Text) const;
 
@@ -92,8 +97,8 @@ public:
     TZarnUnitPair FindPair(std::optional<TZarnMeasurement> Measurement, std::string_view From,
                            std::string_view To) const;
 
-    // Every unit of Measurement by index, mixed units included. Read again when the family's
-    // unit count changed since.
+    // Every unit of Measurement by index, mixed and custom units included. Read again when the
+    // converter's units or the family's unit count changed since.
     const std::vector<TZarnUnitTexts>& UnitTexts(TZarnMeasurement Measurement) const;
     // Forgets the texts kept for Measurement, so that renamed units are read again.
     void Forget(TZarnMeasurement Measurement) {
@@ -133,6 +138,7 @@ private:
 
     const TZarnUnitConversion& FConverter;
     mutable std::array<std::unique_ptr<std::vector<TZarnUnitTexts>>, MeasurementCount> FUnits;
+    mutable std::uint64_t FUnitsVersion = 0; // of the converter's units when FUnits were read
     // International and US names of the measurements, in lower case beside them.
     mutable std::vector<std::string> FMeasurementNames, FLowerMeasurementNames,
         FLowerUSMeasurementNames;

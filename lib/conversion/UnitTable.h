@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 
 namespace zarn {
 
@@ -44,6 +45,18 @@ template <typename E>
 constexpr TZarnUnitRow FormulaUnit(E U, const char* Name, const char* USName, const char* Abbrev) {
     return {static_cast<int>(U), Name, USName, Abbrev, TZarnUnitKind::ukFormula, 0, 0};
 }
+
+// A unit of the user's own, resolved to a built-in plain unit of its family: a value x of it is
+// Factor * x + Offset of the Base unit. Custom units follow the built-in units of their family.
+struct TZarnCustomUnitRow {
+    std::string Name;   // International English
+    std::string USName; // US English, "" where it is the same
+    std::string Abbrev; // "" where the unit has none
+    int Base = 0;
+    Extended Factor = 1;
+    Extended Offset = 0;
+    int Key = 0; // stays with the unit while it is edited, so that its hidden mark follows it
+};
 
 // True when every row sits at the position its enumeration value names.
 constexpr bool RowsInOrder(std::span<const TZarnUnitRow> Rows) {

@@ -107,6 +107,20 @@ std::string ReferenceNumber(long double Value) {
     return std::string(Buffer.data(), Result.ptr);
 }
 
+std::string CustomUnitDefinition(const TZarnUnitConversion& Converter, std::size_t Position) {
+    const TZarnCustomUnits& Custom = Converter.GetCustomUnits();
+    const TZarnCustomUnitDef& D = Custom.Definitions().at(Position);
+    const auto On = Custom.DefinedOn(Position);
+    const std::string OnName =
+        On ? Custom.Definitions()[*On].Name
+           : Converter.ConversionClass(D.Measurement)
+                 .UnitName(TZarnLanguage::elEnglishInt, Custom.Resolved(Position).Base);
+    if (Custom.OwnOffset(Position) != 0)
+        return OnName + " = " + ReferenceNumber(Custom.OwnFactor(Position)) + " × " + D.Name +
+               " + " + ReferenceNumber(Custom.OwnOffset(Position));
+    return "1 " + D.Name + " = " + ReferenceNumber(Custom.OwnFactor(Position)) + " " + OnName;
+}
+
 std::string UnitsReferenceAnchor(TZarnMeasurement Measurement) {
     return "m" + std::to_string(static_cast<int>(Measurement));
 }
@@ -129,11 +143,34 @@ std::vector<TZarnMeasurementReference> BuildUnitsReference(const TZarnUnitConver
         for (const TFamilyNote& N : FamilyNotes)
             if (N.Measurement == M) Section.Note = N.Text;
 
+        const TZarnCustomUnits& Custom = Converter.GetCustomUnits();
+        const std::vector<std::size_t> CustomPositions = Custom.Of(M);
         for (int U = 0; U < Family.NoUnits(); ++U) {
             TZarnUnitReferenceEntry E;
             E.Unit = U;
             E.Abbrev = Family.GetAbbrev(U);
-            if (const TZarnMixedUnit* Mixed = Family.MixedUnit(U)) {
+            if (Family.IsCustomUnit(U)) {
+                const std::size_t P =
+                    CustomPositions.at(static_cast<std::size_t>(U - Family.NoBuiltInUnits()));
+                E.Name = Family.UnitName(TZarnLanguage::elEnglishInt, U);
+                E.USName = Family.UnitName(TZarnLanguage::elEnglishUS, U);
+                E.Kind = TZarnUnitDefKind::udCustom;
+                E.Definition = CustomUnitDefinition(Converter, P);
+                const auto On = Custom.DefinedOn(P);
+                const std::string OnName =
+                    On ? Custom.Definitions()[*On].Name
+                       : Names.GetName(TZarnLanguage::elEnglishInt, Custom.Resolved(P).Base);
+                // What it comes to in the storage unit, where it is defined on another unit.
+                if (Storage >= 0 && OnName != Section.StorageUnit) {
+                    try {
+                        E.Definition += "; 1 " + E.Name + " = " +
+                                        ReferenceNumber(Family.Convert(1, U, Storage)) + " " +
+                                        Section.StorageUnit;
+                    } catch (const std::exception&) {
+                        // Left without it: the definition stands alone.
+                    }
+                }
+            } else if (const TZarnMixedUnit* Mixed = Family.MixedUnit(U)) {
                 std::string Sum;
                 for (int P : Mixed->ComponentList()) {
                     if (!E.Name.empty()) {
@@ -207,9 +244,13 @@ std::string UnitsReferenceHtml(const std::vector<TZarnMeasurementReference>& Ref
         if (!S.Note.empty()) H += "<p>" + Escape(S.Note) + "</p>\n";
         H += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n<tr><th>Name</th>"
              "<th>US Name</th><th>Abbreviation</th><th>Definition</th></tr>\n";
-        for (const TZarnUnitReferenceEntry& E : S.Units)
-            H += "<tr><td>" + Escape(E.Name) + "</td><td>" + Escape(E.USName) + "</td><td>" +
-                 Escape(E.Abbrev) + "</td><td>" + Escape(E.Definition) + "</td></tr>\n";
+        for (const TZarnUnitReferenceEntry& E : S.Units) {
+            // The user's own units are set apart, in italics with a tag.
+            const bool Custom = E.Kind == TZarnUnitDefKind::udCustom;
+            H += "<tr><td>" + (Custom ? "<i>" + Escape(E.Name) + "</i> (custom)" : Escape(E.Name)) +
+                 "</td><td>" + Escape(E.USName) + "</td><td>" + Escape(E.Abbrev) + "</td><td>" +
+                 Escape(E.Definition) + "</td></tr>\n";
+        }
         H += "</table>\n";
     }
     H += "</body></html>\n";

@@ -3,6 +3,7 @@
 // definition in the measurement's storage unit, read from the conversion tables at run time.
 #include "conversion/MeasurementResources.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,7 @@ namespace zarn {
 
 class TZarnUnitConversion;
 
-enum class TZarnUnitDefKind { udFactor, udReciprocal, udFormula, udMixed };
+enum class TZarnUnitDefKind { udFactor, udReciprocal, udFormula, udMixed, udCustom };
 
 struct TZarnUnitReferenceEntry {
     int Unit = 0;
@@ -30,6 +31,10 @@ struct TZarnMeasurementReference {
 };
 
 std::vector<TZarnMeasurementReference> BuildUnitsReference(const TZarnUnitConversion& Converter);
+
+// The definition of the custom unit at Position of the converter's units, as the user gave it:
+// "1 Pallet = 1.2 Cubic Metres", or "Celsius = 14 × Gas Mark + 121" with an offset.
+std::string CustomUnitDefinition(const TZarnUnitConversion& Converter, std::size_t Position);
 
 // The HTML anchor of a measurement's section ("m3").
 std::string UnitsReferenceAnchor(TZarnMeasurement Measurement);

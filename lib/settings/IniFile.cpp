@@ -244,6 +244,48 @@ void RemoveStaleTemporaries(const fs::path& Folder, const std::string& Prefix) {
 
 } // namespace
 
+bool ReadSmallTextFile(const std::string& FileName, std::string& Text, std::string& Problem,
+                       bool* Exists) {
+    Text.clear();
+    Problem.clear();
+    if (Exists) *Exists = false;
+    std::error_code Ec;
+    const fs::file_status Status = fs::status(FileName, Ec); // through links
+    if (Status.type() == fs::file_type::not_found) return true;
+    if (Exists) *Exists = true;
+    if (Status.type() != fs::file_type::regular) {
+        Problem = Status.type() == fs::file_type::none ? Ec.message() : "it is not a file";
+        return false;
+    }
+    std::ifstream In(FileName, std::ios::binary);
+    if (!In) {
+        Problem = std::strerror(errno);
+        return false;
+    }
+    std::string Data;
+    char Piece[64 * 1024];
+    while (In.read(Piece, sizeof Piece), In.gcount() > 0) {
+        Data.append(Piece, static_cast<std::size_t>(In.gcount()));
+        if (Data.size() > TZarnIniFile::MaxFileSize) {
+            Problem = "it is larger than 1 MB";
+            return false;
+        }
+    }
+    if (In.bad()) {
+        Problem = "it could not be read";
+        return false;
+    }
+    std::size_t Pos = 0;
+    while (Pos < Data.size()) {
+        const std::size_t End = Data.find('\n', Pos);
+        const std::size_t Next = End == std::string::npos ? Data.size() : End + 1;
+        const std::string_view Line(Data.data() + Pos, Next - Pos);
+        Text += IsUtf8(Line) ? std::string(Line) : Latin1ToUtf8(Line);
+        Pos = Next;
+    }
+    return true;
+}
+
 bool WriteFileAtomically(const std::string& FileName, const std::string& Data, std::string* Error) {
     auto Fail = [Error](const std::string& Why) {
         if (Error) *Error = Why;

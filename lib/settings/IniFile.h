@@ -56,6 +56,12 @@ private:
     bool FDirty = false;
 };
 
+// Reads a small text file whole, as the INI reader does: at most TZarnIniFile::MaxFileSize
+// bytes, a line that is not UTF-8 taken as Latin-1. A file that does not exist gives "" and
+// Exists false. False, with the reason in Problem, for a file that cannot be read.
+[[nodiscard]] bool ReadSmallTextFile(const std::string& FileName, std::string& Text,
+                                     std::string& Problem, bool* Exists = nullptr);
+
 // Writes Data to FileName through a temporary file in the same folder and a rename. A file
 // name that is a symbolic link is written through the link. Temporary files that interrupted
 // saves left behind are removed first.

@@ -1,5 +1,6 @@
 #include "RunCli.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -83,15 +84,27 @@ CliResult Spawn(const std::vector<std::string>& Args, const std::string& Input,
     for (auto& A : Argv)
         ArgPtrs.push_back(A.data());
     ArgPtrs.push_back(nullptr);
-    // The user's locale must not matter unless a test asks for one.
+    // The user's locale and custom units must not matter unless a test asks for them: the
+    // configuration folder is one that does not exist, unless the test names one.
+    std::vector<std::string> Extra = ExtraEnv;
+    const auto Named = [](const std::string& Var, const std::string& Name) {
+        return Var.rfind(Name + "=", 0) == 0;
+    };
+    if (std::none_of(Extra.begin(), Extra.end(),
+                     [&](const std::string& V) { return Named(V, "XDG_CONFIG_HOME"); }))
+        Extra.push_back("XDG_CONFIG_HOME=/nonexistent/kalvinor-test-config");
     std::vector<std::string> Env;
     for (char** E = environ; *E; ++E) {
         const std::string Var = *E;
         if (Var.rfind("LC_", 0) == 0 || Var.rfind("LANG", 0) == 0 || Var.rfind("LOCPATH", 0) == 0)
             continue;
+        const std::string Name = Var.substr(0, Var.find('='));
+        if (std::any_of(Extra.begin(), Extra.end(),
+                        [&](const std::string& V) { return Named(V, Name); }))
+            continue;
         Env.push_back(Var);
     }
-    Env.insert(Env.end(), ExtraEnv.begin(), ExtraEnv.end());
+    Env.insert(Env.end(), Extra.begin(), Extra.end());
     std::vector<char*> EnvPtrs;
     for (auto& E : Env)
         EnvPtrs.push_back(E.data());
