@@ -8,7 +8,9 @@ packages=(g++ cmake make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
           libsimpleini-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
           qtkeychain-qt6-dev)
 case "$what" in
-  test) packages+=(poppler-utils xvfb xauth desktop-file-utils groff-base python3 clang-format) ;;
+  # qt6-base-private-dev: the accessibility tests switch Qt's accessibility on as a screen reader does.
+  test) packages+=(poppler-utils xvfb xauth desktop-file-utils groff-base python3 clang-format
+                   qt6-base-private-dev) ;;
   bench) packages+=(units qalc hyperfine jq time) ;;
 esac
 

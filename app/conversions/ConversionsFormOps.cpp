@@ -2,11 +2,13 @@
 #include "conversions/ConversionsForm.h"
 
 #include "conversions/LogPanel.h"
+#include "conversions/ValueFields.h"
 #include "help/Help.h"
 #include "main/GeneralDM.h"
 #include "main/Hints.h"
 #include "main/ReadOnlyColour.h"
 
+#include "calculator/CheckedEvaluation.h"
 #include "controls/StateColors.h"
 
 #include <QApplication>
@@ -49,12 +51,14 @@ void TConversionsForm::LoadUnits(TZarnMeasurement Measurement) {
 
     const TZarnList Units = Conv.GetUnitList(Measurement, FShowHidden);
     const TZarnList Abbrevs = Conv.GetAbbrevList(Measurement, FShowHidden, false);
+    const TZarnBaseConversion& Family = Conv.ConversionClass(Measurement);
     SIUnit = Units.empty() ? QString() : QStr(Units.front().Text);
     std::vector<TUnitRow> Rows;
     Rows.reserve(Units.size());
     for (std::size_t I = 0; I < Units.size(); ++I) {
         const QString Abbrev = I < Abbrevs.size() ? QStr(Abbrevs[I].Text) : QString();
-        Rows.push_back({QStr(Units[I].Text), Abbrev, Units[I].Index});
+        Rows.push_back({QStr(Units[I].Text), Abbrev, Units[I].Index,
+                        FShowHidden && Family.GetHidden(Units[I].Index)});
     }
     std::stable_sort(Rows.begin(), Rows.end(), [](const TUnitRow& A, const TUnitRow& B) {
         return QString::compare(A.Name, B.Name, Qt::CaseInsensitive) < 0;
@@ -63,14 +67,12 @@ void TConversionsForm::LoadUnits(TZarnMeasurement Measurement) {
         TBusyCursor Busy;
         const TUnitGrid::TQuiet QuietFrom(From()), QuietTo(To());
         // Both grids show the model: filled once, measured once.
-        QFont Bold = From().Grid->font();
-        Bold.setBold(true);
-        FUnits->Fill(Rows, SIUnit, Bold);
+        FUnits->Fill(Rows, SIUnit);
         From().FitRowHeights(To(), From().PlainRows(Rows, SIUnit));
         From().SelectRow(0);
         To().SelectRow(0);
     }
-    UpdateFromValue();
+    RefreshFromValue();
     DoConvert();
 }
 
@@ -96,34 +98,30 @@ bool TConversionsForm::ToIsMixed() const {
 
 // ---- values --------------------------------------------------------------------------------
 
-double TConversionsForm::EvaluateText(const QString& Text, double Fallback) {
-    TZarnCalculator& Calc = FDM.ZarnCalculator;
-    Calc.SetIgnoreError(true);
-    double Result = Fallback;
-    try {
-        Result = ToDouble(Calc.EvaluateStr(StdStr(Text)));
-    } catch (const std::exception&) {
-        // A value beyond a double keeps the previous one.
+QString TConversionsForm::ReadFromText(const QString& Text, double& Value) {
+    if (Text.isEmpty()) return QStringLiteral("no number");
+    if (FromIsMixed()) {
+        try {
+            Value = FDM.Converter.ReadMixed(FMeasurement, From().SelectedUnit(), StdStr(Text));
+        } catch (const std::exception& Error) {
+            return QString::fromUtf8(Error.what());
+        }
+        return {};
     }
-    Calc.SetIgnoreError(false);
-    return Result;
+    const TZarnEvaluation Result = EvaluateChecked(FDM.ZarnCalculator, StdStr(Text));
+    if (!Result.Ok()) return QStr(Result.Error);
+    Value = static_cast<double>(Result.Value);
+    return {};
 }
 
 void TConversionsForm::ParseFromValue() {
     const QString Text = Ui.FromValue->text().trimmed();
     const double Old = FFromValue;
-    FFromUnreadable = false;
-    if (FromIsMixed()) {
-        try {
-            FFromValue = FDM.Converter.ReadMixed(FMeasurement, From().SelectedUnit(), StdStr(Text));
-        } catch (const EZarnMixedTextError&) {
-            // No value: the previous one stays, and no number is shown as the result.
-            FFromUnreadable = true;
-            return;
-        }
-    } else {
-        FFromValue = EvaluateText(Text, Old);
-    }
+    double Value = Old;
+    FFromFailure = ReadFromText(Text, Value);
+    // No value: the last one stays, and the reason is shown in place of a result.
+    if (!FFromFailure.isEmpty()) return;
+    FFromValue = Value;
     // Text that displays like the old value is the old value shown with fewer decimals.
     if (QString::compare(FormatFromValue(Old).trimmed(), FormatFromValue(FFromValue).trimmed(),
                          Qt::CaseInsensitive) == 0)
@@ -141,7 +139,17 @@ QString TConversionsForm::FormatFromValue(double Value) const {
 }
 
 void TConversionsForm::UpdateFromValue() {
+    FFromFailure.clear(); // the text written is the value's
     Ui.FromValue->setText(FormatFromValue(FFromValue));
+}
+
+// A From text that is no value stays as typed, for the user to mend, and is read again (for
+// another From unit, say); otherwise the From value is written for the selected unit.
+void TConversionsForm::RefreshFromValue() {
+    if (FFromFailure.isEmpty())
+        UpdateFromValue();
+    else
+        ParseFromValue();
 }
 
 void TConversionsForm::DoConvert() {
@@ -151,9 +159,9 @@ void TConversionsForm::DoConvert() {
     const int S1 = std::max(1, Ui.Scale1->value());
     const int S2 = std::max(1, Ui.Scale2->value());
     const double Factor = static_cast<double>(static_cast<Extended>(S2) / S1);
-    FError = FFromUnreadable;
+    FError = false;
     try {
-        if (!FError)
+        if (FFromFailure.isEmpty())
             FToValue =
                 FDM.Converter.DoConversion(FMeasurement, FromUnit, ToUnit, FFromValue * Factor);
     } catch (...) {
@@ -163,13 +171,32 @@ void TConversionsForm::DoConvert() {
 }
 
 void TConversionsForm::ShowToValue() {
-    Ui.ToValue->setText(FError ? QString::fromLatin1(ErrorText)
-                               : FormatValue(FToValue, To().SelectedUnit()));
+    if (!FFromFailure.isEmpty())
+        ShowFailure(*Ui.ToValue, FFromFailure);
+    else
+        ShowResult(*Ui.ToValue, FError ? QString::fromLatin1(ErrorText)
+                                       : FormatValue(FToValue, To().SelectedUnit()));
+    UpdateValueWidths();
+}
+
+// Both value fields keep the width of the longest value they can show, mixed units included,
+// so that no value is cut into another number; the window grows to hold them.
+void TConversionsForm::UpdateValueWidths() {
+    const double Longest = LongestPlainValue(FDM.DefFormatter);
+    std::vector<QString> Texts = WidestValueTexts(FDM.DefFormatter);
+    for (const TUnitGrid* Grid : {FFrom, FTo}) {
+        const int Unit = Grid->SelectedUnit();
+        if (Unit >= 0 && FDM.Converter.IsMixedUnit(FMeasurement, Unit))
+            Texts.push_back(FormatValue(Longest, Unit));
+    }
+    const int Width = FieldWidthFor(*Ui.ToValue, Texts);
+    for (QLineEdit* Field : {Ui.FromValue, Ui.ToValue})
+        if (Field->minimumWidth() != Width) Field->setMinimumWidth(Width);
 }
 
 void TConversionsForm::ApplyDecimals() {
     FDM.DefFormatter.GetFloatSettings()->SetDecimalPlaces(Ui.DecimalPlacesSE->value());
-    UpdateFromValue();
+    RefreshFromValue();
     ShowToValue();
 }
 
@@ -181,7 +208,7 @@ void TConversionsForm::SetDecimals(int Places) {
 void TConversionsForm::UpdateDecimals() {
     const QSignalBlocker Block(Ui.DecimalPlacesSE);
     Ui.DecimalPlacesSE->setValue(FDM.DefFormatter.GetFloatSettings()->GetDecimalPlaces());
-    UpdateFromValue();
+    RefreshFromValue();
     ShowToValue();
 }
 
@@ -217,7 +244,7 @@ void TConversionsForm::SwapValuesOnly() {
 
 void TConversionsForm::SwapUnitsOnly() {
     SwapRows();
-    UpdateFromValue();
+    RefreshFromValue();
     DoConvert();
 }
 
@@ -229,12 +256,28 @@ void TConversionsForm::SwapUnitsAndValues() {
     DoConvert();
 }
 
+void TConversionsForm::SelectListedUnit(TUnitGrid& Grid, int Unit) {
+    for (int R = 0; Unit >= 0 && R < FUnits->rowCount(); ++R)
+        if (FUnits->UnitAt(R) == Unit) {
+            Grid.SelectRow(R);
+            return;
+        }
+}
+
+void TConversionsForm::ReloadUnits() {
+    const int FromUnit = From().SelectedUnit();
+    const int ToUnit = To().SelectedUnit();
+    LoadUnits(FMeasurement);
+    SelectListedUnit(From(), FromUnit);
+    SelectListedUnit(To(), ToUnit);
+}
+
 void TConversionsForm::HideSelectedUnit(TUnitGrid& Grid) {
     const int OldRow = Grid.SelectedRow();
     if (OldRow < 0) return;
     const int Unit = Grid.SelectedUnit();
     FDM.Converter.ConversionClass(FMeasurement).SetHidden(Unit, true);
-    LoadUnits(FMeasurement);
+    ReloadUnits();
     UpdateUnitCount();
     Grid.Grid->setFocus();
     if (OldRow > 0) Grid.SelectRow(OldRow - 1);
@@ -243,7 +286,7 @@ void TConversionsForm::HideSelectedUnit(TUnitGrid& Grid) {
 void TConversionsForm::EditHide() {
     if (!EditHiddenHook) return;
     EditHiddenHook(this, FMeasurement);
-    LoadUnits(FMeasurement);
+    ReloadUnits();
     UpdateUnitCount();
 }
 
@@ -255,7 +298,7 @@ void TConversionsForm::UpdateHiddenButton() {
 void TConversionsForm::ToggleHidden() {
     FShowHidden = !FShowHidden;
     UpdateHiddenButton();
-    LoadUnits(FMeasurement);
+    ReloadUnits();
 }
 
 void TConversionsForm::UpdateAbbrevButton() {
@@ -280,6 +323,8 @@ void TConversionsForm::UpdateUnitCount() {
 }
 
 QString TConversionsForm::ConversionText(bool UseAbbrev) const {
+    // A From text that is no value gives no conversion to copy or log.
+    if (!FFromFailure.isEmpty()) return {};
     QString Text = Ui.FromValue->text() + QStringLiteral(" ") + From().UnitText(UseAbbrev) +
                    QStringLiteral(" = ") + Ui.ToValue->text() + QStringLiteral(" ") +
                    To().UnitText(UseAbbrev);
@@ -290,7 +335,8 @@ QString TConversionsForm::ConversionText(bool UseAbbrev) const {
 }
 
 void TConversionsForm::CopyConversion(bool UseAbbrev) {
-    QApplication::clipboard()->setText(ConversionText(UseAbbrev));
+    const QString Text = ConversionText(UseAbbrev);
+    if (!Text.isEmpty()) QApplication::clipboard()->setText(Text);
 }
 
 void TConversionsForm::Clear() {
@@ -354,6 +400,13 @@ void TConversionsForm::UpdatePreferences() {
         ApplyReadOnlyColour(Grid->Grid, P.ReadOnlyColor);
         Grid->FitRowHeights();
     }
+    // Hidden units (listed while shown) in a grey between the grid's text and background.
+    const QPalette GridColours = From().Grid->palette();
+    const QColor Text = GridColours.color(QPalette::Text);
+    const QColor Back = GridColours.color(QPalette::Base);
+    FUnits->SetHiddenInk(QColor((Text.red() * 11 + Back.red() * 9) / 20,
+                                (Text.green() * 11 + Back.green() * 9) / 20,
+                                (Text.blue() * 11 + Back.blue() * 9) / 20));
     QFont Bold = Font;
     Bold.setBold(true);
     for (QLabel* Lbl : Ui.BoldLabels)

@@ -155,7 +155,10 @@ int TLogPanel::SelectedLine() const {
 }
 
 void TLogPanel::LogConversion(bool UseAbbrev) {
-    if (FConversionText) AddLogLine(FConversionText(UseAbbrev));
+    if (!FConversionText) return;
+    // No text: there is no conversion (the From text is no value), and nothing is logged.
+    const QString Line = FConversionText(UseAbbrev);
+    if (!Line.isEmpty()) AddLogLine(Line);
 }
 
 void TLogPanel::ClearLog() {

@@ -22,7 +22,8 @@ class TLogPanel : public QWidget {
 public:
     static constexpr int OpenHeight = 210;
 
-    // ConversionText gives the current conversion (true: with abbreviations).
+    // ConversionText gives the current conversion (true: with abbreviations), empty when there
+    // is none.
     TLogPanel(TGeneralDM& DM, std::function<QString(bool UseAbbrev)> ConversionText,
               QWidget* Parent = nullptr);
 
