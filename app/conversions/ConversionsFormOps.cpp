@@ -416,6 +416,7 @@ void TConversionsForm::UpdatePreferences() {
     Ui.NoUnitsLbl->setFont(Count);
     if (Ui.LogPanel) Ui.LogPanel->UpdatePreferences();
     if (FFieldColors) FFieldColors->Refresh();
+    UpdateValueWidths(); // measured in the new font
     UpdateLayout();
 }
 

@@ -26,6 +26,7 @@
 #include <QToolButton>
 
 #include <cmath>
+#include <map>
 
 using namespace zarn;
 
@@ -216,10 +217,15 @@ TEST_F(LayoutTest, AFontSizeChangeReachesEveryWindowTheGridRowsAndTheMenusAtOnce
 
 TEST_F(LayoutTest, PreferenceControlsAreNotCutUpTo14PointsAndFactoryLaysThePageOutAgain) {
     TPrefUIForm& Form = PrefUI();
-    QWidget* Page = Form.findChild<QWidget*>(QStringLiteral("BodyPage"));
-    ASSERT_NE(Page, nullptr);
     Settle();
-    const QSize Factory = Page->minimumSizeHint();
+    // The size of every control as the page is laid out at the factory font.
+    const auto Sizes = [&Form] {
+        std::map<QWidget*, QSize> Result;
+        for (QWidget* W : Form.findChildren<QWidget*>())
+            if (W->isVisibleTo(&Form)) Result[W] = W->size();
+        return Result;
+    };
+    const std::map<QWidget*, QSize> AtFactory = Sizes();
     for (int Size : {9, 12, 14}) {
         TypeFontSize(Size);
         for (TAppModule M :
@@ -233,13 +239,12 @@ TEST_F(LayoutTest, PreferenceControlsAreNotCutUpTo14PointsAndFactoryLaysThePageO
     }
     Main->DisplayForm(TAppModule::modPrefUI);
     MaybeGrab(*Main, QStringLiteral("prefs-ui-14pt"));
-    Main->DisplayForm(TAppModule::modPrefUI);
     QTest::mouseClick(Form.FactoryBtn(), Qt::LeftButton);
     Settle();
     EXPECT_EQ(DM->Prefs().FontSize, 9);
     for (const QString& Cut : CutControls(Form))
         ADD_FAILURE() << "after Factory: " << Cut.toStdString();
-    EXPECT_EQ(Page->minimumSizeHint(), Factory);
+    EXPECT_TRUE(Sizes() == AtFactory);
     MaybeGrab(*Main, QStringLiteral("prefs-ui-factory"));
 }
 
