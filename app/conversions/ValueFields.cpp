@@ -4,7 +4,6 @@
 
 #include "formatting/Formatter.h"
 
-#include <QAccessible>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -35,8 +34,11 @@ void ShowResult(QLineEdit& Field, const QString& Text) {
 
 void ShowFailure(QLineEdit& Field, const QString& Reason) {
     QPalette Pal = Field.palette();
-    Pal.setColor(QPalette::PlaceholderText, ErrorColour(Pal.color(QPalette::Base)));
-    Field.setPalette(Pal);
+    const QColor Ink = ErrorColour(Pal.color(QPalette::Base));
+    if (Pal.color(QPalette::PlaceholderText) != Ink) {
+        Pal.setColor(QPalette::PlaceholderText, Ink);
+        Field.setPalette(Pal);
+    }
     Field.setProperty(FailureProperty, Reason);
     Field.setText(QString());
     Field.setPlaceholderText(Reason);
