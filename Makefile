@@ -3,8 +3,13 @@ JOBS ?= $(shell nproc)
 RELEASE_DIR := build/release
 TEST_DIR := build/test
 BENCH_DIR := build/bench
+FUZZ_DIR := build/fuzz
+# make fuzz: how long each target runs, and which (all when empty).
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS ?=
 
-.PHONY: run test bench build package deps-build deps-test deps-bench deps-package clean format
+.PHONY: run test bench fuzz build package deps-build deps-test deps-bench deps-fuzz \
+        deps-package clean format
 
 run: deps-build build
 	./$(RELEASE_DIR)/app/kalvinor
@@ -28,6 +33,12 @@ bench: deps-bench
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	bash bench/run.sh $(BENCH_DIR)
 
+# libFuzzer targets, built with clang in their own folder and run one after another.
+fuzz: deps-fuzz
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=Debug -DKALVINOR_FUZZ=ON
+	cmake --build $(FUZZ_DIR) -j $(JOBS)
+	bash fuzz/run.sh $(FUZZ_DIR) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+
 # Debian packages of a Release build: kalvinor and libzarn-dev, in build/package.
 package: deps-package
 	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DKALVINOR_BUILD_TESTS=OFF
@@ -41,6 +52,8 @@ deps-test:
 	@bash scripts/install-deps.sh test
 deps-bench:
 	@bash scripts/install-deps.sh bench
+deps-fuzz:
+	@bash scripts/install-deps.sh fuzz
 deps-package:
 	@bash scripts/install-deps.sh package
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian/Ubuntu package the build, the tests or the benchmarks need and that is
-# missing. Usage: install-deps.sh [build|test|bench|package]. Stops naming a package that cannot be had.
+# missing. Usage: install-deps.sh [build|test|bench|package|fuzz]. Stops naming a package that
+# cannot be had.
 set -u
 what=${1:-build}
 
@@ -14,6 +15,12 @@ case "$what" in
                    dpkg-dev appstream lintian qt6-base-private-dev) ;;
   package) packages+=(dpkg-dev appstream lintian desktop-file-utils) ;;
   bench) packages+=(units qalc hyperfine jq time) ;;
+  # The fuzz build needs no Qt: clang, and the runtime of libFuzzer and the sanitizers, which
+  # comes with clang on some releases and in its own package (only recommended) on others.
+  fuzz)
+    packages=(cmake make libsimpleini-dev clang)
+    if apt-cache show libclang-rt-dev >/dev/null 2>&1; then packages+=(libclang-rt-dev); fi
+    ;;
 esac
 
 missing=()

@@ -18,10 +18,10 @@ std::string_view Trimmed(std::string_view Text) {
     return Text.substr(First, Last - First + 1);
 }
 
-// A whole non-negative decimal number, or nothing.
+// A whole non-negative decimal number, or nothing (from_chars alone would take "-1").
 std::optional<int> WholeNumber(std::string_view Text) {
+    if (Text.empty() || Text.size() > 9 || Text[0] < '0' || Text[0] > '9') return std::nullopt;
     int Value = 0;
-    if (Text.empty() || Text.size() > 9) return std::nullopt;
     const auto Result = std::from_chars(Text.data(), Text.data() + Text.size(), Value);
     if (Result.ec != std::errc() || Result.ptr != Text.data() + Text.size()) return std::nullopt;
     return Value;
@@ -121,6 +121,9 @@ TZarnMeasurementLookup TZarnUnitLookup::FindMeasurement(std::string_view Text) c
             return {TZarnLookupStatus::lsFound, static_cast<TZarnMeasurement>(*Code), {}};
         return {TZarnLookupStatus::lsOutOfRange, {}, {}};
     }
+    // A negative number is a number too, and never a code.
+    if (Wanted.starts_with('-') && WholeNumber(Wanted.substr(1)))
+        return {TZarnLookupStatus::lsOutOfRange, {}, {}};
     LoadMeasurementNames();
     const std::string Lower = LowerCaseText(Wanted);
     std::vector<TZarnMeasurement> Fits;

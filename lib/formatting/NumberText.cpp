@@ -701,11 +701,16 @@ std::vector<std::string> FloatToParts(const TFormatSettings& FS, double Value,
     auto Fixed = [&](double V, int P) {
         return FloatToFixedStr(FS, V, P, false, false, false, Trim);
     };
+    // A whole part too large for fixed text takes the exponent form with the decimals, as a
+    // plain value does: with none it would keep one digit (3.28e20 as "3E+20").
+    auto Whole = [&](double V) {
+        return V >= TLimits<double>::IntLimit ? Fixed(V, Places) : FloatToFixedStr(FS, V, 0);
+    };
     const bool Negative = Value < 0;
     const double A = std::fabs(Value);
     double W = std::trunc(A);
     if (N == 0) {
-        Parts[0] = Fixed(W, 0);
+        Parts[0] = Whole(W);
         if (Negative) Parts[0].insert(0, 1, '-');
         return Parts;
     }
@@ -737,7 +742,7 @@ std::vector<std::string> FloatToParts(const TFormatSettings& FS, double Value,
         }
     }
     W += Carry;
-    Parts[0] = FloatToFixedStr(FS, W, 0);
+    Parts[0] = Whole(W);
     if (LeadingZeroes)
         for (std::size_t K = 0; K < N; ++K)
             Parts[K + 1] = PadIntegerPart(Parts[K + 1], FS.DecimalSeparator, Digits[K]);

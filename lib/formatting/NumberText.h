@@ -107,7 +107,8 @@ TZarnReadStatus ReadFloatLenient(const TFormatSettings& FS, const std::string& T
 // fractional remainder carried outward when it rounds up to a whole factor: 5.5 with {12}
 // gives "5" and "6.00"; 1.75 with {3, 12} gives "1", "2", "3.00". Returns Factors.size() + 1
 // texts; the last has Places decimals (trimmed with Trim), the middle ones none; LeadingZeroes
-// pads each part after the first to the digits of its factor. A negative value puts "-" in
+// pads each part after the first to the digits of its factor. A whole part of 16 digits or
+// more is in exponent form with Places decimals, as fixed text is. A negative value puts "-" in
 // front of the first part only. Throws EZarnMathError ("Value must be > 0") when a factor is
 // below 5e-250; a non-finite value gives empty texts.
 std::vector<std::string> FloatToParts(const TFormatSettings& FS, double Value,

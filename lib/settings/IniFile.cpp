@@ -117,15 +117,19 @@ void TZarnIniFile::Load() {
     }
 
     // Line by line: a line with a NUL byte or a stray "[" is left out, a line that is not
-    // UTF-8 is taken as Latin-1 (what other editors save); everything else as it stands.
+    // UTF-8 is taken as Latin-1 (what other editors save); everything else as it stands. A
+    // line ends where the parser ends it: at "\n", "\r\n" or a "\r" alone.
     std::string Clean;
     Clean.reserve(Data.size());
     int Skipped = 0;
     int Latin1 = 0;
     std::size_t Pos = 0;
     while (Pos < Data.size()) {
-        const std::size_t End = Data.find('\n', Pos);
-        const std::size_t Next = End == std::string::npos ? Data.size() : End + 1;
+        const std::size_t End = Data.find_first_of("\r\n", Pos);
+        std::size_t Next = End == std::string::npos ? Data.size() : End + 1;
+        if (End != std::string::npos && Data[End] == '\r' && Next < Data.size() &&
+            Data[Next] == '\n')
+            ++Next;
         std::string_view Line(Data.data() + Pos, Next - Pos);
         Pos = Next;
         if (Line.find('\0') != std::string_view::npos || IsStrayBracket(Line)) {

@@ -155,6 +155,21 @@ TEST_F(MixedText, LeadingMinusIsTheSignOfTheWholeValue) {
     }
 }
 
+TEST_F(MixedText, ValuesTooLargeForFixedTextKeepTheirDigitsWhenWritten) {
+    // The largest part of 1e20 or 1e308 goes in exponent form: with the 4 decimals, not with
+    // one digit that is up to a tenth off ("3E+20ft" for 3.28e20 feet).
+    for (const Reader& R : Readers) {
+        for (const double V : {3.280839895013124e20, -1.0833333333333333e308, 1e15 + 0.5}) {
+            const std::string Text = Conv.WriteMixed(R.Measurement, R.Unit, V);
+            const double Back = Conv.ReadMixed(R.Measurement, R.Unit, Text);
+            EXPECT_NEAR(Back, V, std::fabs(V) * 5e-5) << R.Name << " \"" << Text << "\"";
+        }
+    }
+    const Reader& Feet = ReaderNamed(Readers, "FeetInches");
+    EXPECT_EQ(Conv.WriteMixed(Feet.Measurement, Feet.Unit, 3.280839895013124e20),
+              "3.2808E+20ft 0.0000in");
+}
+
 TEST_F(MixedText, HostileTextsGiveTheReadersValueOrTheMixedTextError) {
     // Where ReadMixed reads a text, it is the value the readers by name make of it; where it
     // does not, the reason is the typed error, never another failure or a value beyond a double.

@@ -39,6 +39,9 @@ TEST_F(UnitLookup, FindsUnitsByIndexNameAndAbbreviation) {
         {ectDistance, "#123", -1, umkIndex, {}}, // beyond the units
         {ectDistance, "#", -1, umkIndex, {}},
         {ectDistance, "#x", -1, umkIndex, {}},
+        {ectDistance, "#-1", -1, umkIndex, {}}, // no unit before the first
+        {ectDistance, "#-0", -1, umkIndex, {}},
+        {ectDistance, "#+1", -1, umkIndex, {}},
         {ectDistance, "", -1, umkIndex, {}},
         {ectDistance, "Metre", -1, umkIndex, {}},
         // A shared abbreviation names the lowest index and lists the others.
@@ -100,6 +103,9 @@ TEST_F(UnitLookup, FindsMeasurementsByCodeNameWordAndPrefix) {
         {"1", lsFound, ectDistance, {}},
         {" 39 ", lsFound, ectSpecificEnergy, {}},
         {"40", lsOutOfRange, {}, {}},
+        {"-1", lsOutOfRange, {}, {}}, // a number, but no code
+        {" -39", lsOutOfRange, {}, {}},
+        {"-0", lsOutOfRange, {}, {}},
         {"Distance (Length)", lsFound, ectDistance, {}},
         {"length", lsFound, ectDistance, {}}, // a word
         {"DIST", lsFound, ectDistance, {}},   // a prefix

@@ -272,6 +272,13 @@ TEST(FloatToParts, TwoPartsCarryAndLeadingZeroes) {
     EXPECT_EQ(A + "|" + B, "2|03.0");
     FloatToParts(FS, 0.5, 16, 0, false, true, A, B);
     EXPECT_EQ(A + "|" + B, "0|08");
+    // A whole part beyond fixed text keeps the decimals' digits, not one: 3.28e20, not 3e20.
+    FloatToParts(FS, 3.280839895013124e20, 12, 4, false, false, A, B);
+    EXPECT_EQ(A + "|" + B, "3.2808E+20|0.0000");
+    FloatToParts(FS, -1.0833333333333333e308, 12, 2, true, false, A, B);
+    EXPECT_EQ(A + "|" + B, "-1.08E+308|0");
+    FloatToParts(FS, 999999999999999.5, 12, 2, false, false, A, B); // 15 digits stay fixed
+    EXPECT_EQ(A + "|" + B, "999999999999999|6.00");
 }
 
 TEST(FloatToParts, ThreeAndFourPartsCascadeTheCarry) {

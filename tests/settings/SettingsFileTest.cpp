@@ -77,6 +77,8 @@ TEST_F(SettingsFileTest, AnUnreadableLineCostsOnlyThatLine) {
         {"NUL bytes ahead of every section", std::string("\0\0\0\n", 4), "", true},
         {"a stray bracket", "", "[Colours\n", true},
         {"a stray bracket ahead of every section", "[\n", "", true},
+        // A carriage return alone ends a line for the parser, whose section would then run on.
+        {"a stray bracket after a carriage return", "", "Junk=1\r[Colours\n", true},
         {"a key ahead of every section", "Orphan=1\n", "", false},
         {"a Latin-1 byte", "", "Proxy Name=caf\xe9\n", true},
     };
