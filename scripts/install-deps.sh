@@ -9,8 +9,10 @@ packages=(g++ cmake make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
           libsimpleini-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
           qtkeychain-qt6-dev)
 case "$what" in
+  # qt6-base-private-dev: the accessibility tests switch Qt's accessibility on as a screen
+  # reader does.
   test) packages+=(poppler-utils xvfb xauth desktop-file-utils groff-base python3 clang-format
-                   dpkg-dev appstream lintian) ;;
+                   dpkg-dev appstream lintian qt6-base-private-dev) ;;
   package) packages+=(dpkg-dev appstream lintian desktop-file-utils) ;;
   bench) packages+=(units qalc hyperfine jq time) ;;
   # The fuzz build needs no Qt: clang, and the runtime of libFuzzer and the sanitizers, which

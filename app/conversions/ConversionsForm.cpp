@@ -142,8 +142,7 @@ void TConversionsForm::createWidgets() {
     Ui.EditHideBtn = MakeButton(ToolBar, QStringLiteral("Edit Hide"), QStringLiteral("Edit Hide"));
     Ui.ShowAbbrevBtn =
         MakeButton(ToolBar, QStringLiteral("Toggle Abbreviations"), QStringLiteral("Hide Abbrev"));
-    Ui.NoUnitsLbl = new QLabel(ToolBar);
-    Ui.NoUnitsLbl->setAccessibleName(QStringLiteral("Unit Count"));
+    Ui.NoUnitsLbl = new QLabel(ToolBar); // no fixed accessible name: it is read as it shows
     Ui.NoUnitsLbl->setTextFormat(Qt::PlainText);
     Ui.NoUnitsLbl->setWordWrap(true); // wraps instead of clipping at the minimum width
     auto* ToolRow = new QHBoxLayout(ToolBar);
@@ -363,7 +362,7 @@ void TConversionsForm::createConnections() {
         ParseFromValue();
         DoConvert();
     });
-    connect(Ui.FromValue, &QLineEdit::editingFinished, this, [this] { UpdateFromValue(); });
+    connect(Ui.FromValue, &QLineEdit::editingFinished, this, [this] { RefreshFromValue(); });
     Ui.FromValue->installEventFilter(this);
     connect(Ui.DecimalPlacesSE, &QSpinBox::valueChanged, this, [this] { ApplyDecimals(); });
     connect(Ui.DecimalsModeCB, &QComboBox::currentIndexChanged, this, [this] { ApplyDecimals(); });
@@ -371,12 +370,12 @@ void TConversionsForm::createConnections() {
         connect(Scale, &QSpinBox::valueChanged, this, [this] { DoConvert(); });
     // What the grids report: a new From unit redisplays the From value; both convert.
     connect(FFrom, &TUnitGrid::UnitChosen, this, [this] {
-        UpdateFromValue();
+        RefreshFromValue();
         DoConvert();
     });
     connect(FTo, &TUnitGrid::UnitChosen, this, [this] { DoConvert(); });
     connect(FFrom, &TUnitGrid::Found, this, [this] {
-        UpdateFromValue();
+        RefreshFromValue();
         DoConvert();
     });
     connect(FTo, &TUnitGrid::Found, this, [this] {

@@ -124,6 +124,8 @@ public:
     double FromValue() const { return FFromValue; }
     double ToValue() const { return FToValue; }
     bool Error() const { return FError; }
+    // Why the From text is no value (shown in place of the result); empty when it is one.
+    const QString& FromFailure() const { return FFromFailure; }
     bool ShowHidden() const { return FShowHidden; }
     // Row positions by side, as From List Index and To List Index keep them.
     int SelectedRow(bool FromSide) const;
@@ -188,9 +190,15 @@ private:
     double ScaleFactor() const;
 
     void ParseFromValue();
-    double EvaluateText(const QString& Text, double Fallback);
+    // The value of a From text for the selected From unit, or why it has none.
+    QString ReadFromText(const QString& Text, double& Value);
+    void RefreshFromValue();
+    void UpdateValueWidths();
     QString FormatFromValue(double Value) const;
     QString FormatValue(double Value, int Unit) const;
+    // LoadUnits, with each grid keeping its unit while it is still listed.
+    void ReloadUnits();
+    void SelectListedUnit(TUnitGrid& Grid, int Unit);
     void UpdateHiddenButton();
     void UpdateAbbrevButton();
     void ApplyDecimals();
@@ -202,7 +210,7 @@ private:
     double FFromValue = 1.0;
     double FToValue = 0.0;
     bool FError = false;
-    bool FFromUnreadable = false; // the From text is mixed text that is no value
+    QString FFromFailure; // why the From text is no value; empty when it is one
     bool FShowHidden = false;
     TUnitsModel* FUnits = nullptr; // both grids show it
     TUnitGrid* FFrom = nullptr;

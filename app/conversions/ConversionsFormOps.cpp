@@ -4,11 +4,13 @@
 #include "conversions/AllUnitsView.h"
 #include "conversions/FavouriteMarks.h"
 #include "conversions/LogPanel.h"
+#include "conversions/ValueFields.h"
 #include "help/Help.h"
 #include "main/GeneralDM.h"
 #include "main/Hints.h"
 #include "main/ReadOnlyColour.h"
 
+#include "calculator/CheckedEvaluation.h"
 #include "controls/StateColors.h"
 #include "formatting/FractionText.h"
 
@@ -57,7 +59,7 @@ void TConversionsForm::LoadUnits(TZarnMeasurement Measurement) {
         From().SelectRow(0);
         To().SelectRow(0);
     }
-    UpdateFromValue();
+    RefreshFromValue();
     DoConvert();
 }
 
@@ -73,6 +75,7 @@ std::vector<TUnitRow> TConversionsForm::UnitRows() {
         const QString Abbrev = I < Abbrevs.size() ? QStr(Abbrevs[I].Text) : QString();
         TUnitRow& Row = Rows.emplace_back(TUnitRow{QStr(Units[I].Text), Abbrev, Units[I].Index});
         Row.Custom = Family.IsCustomUnit(Units[I].Index);
+        Row.Hidden = FShowHidden && Family.GetHidden(Units[I].Index);
     }
     // The user's own units follow the built-in ones, so that a row position (From List Index,
     // To List Index) names the same built-in unit whatever custom units there are.
@@ -86,11 +89,7 @@ std::vector<TUnitRow> TConversionsForm::UnitRows() {
 
 void TConversionsForm::FillUnits(const std::vector<TUnitRow>& Rows) {
     // Both grids show the model: filled once, measured once.
-    QFont Bold = From().Grid->font();
-    Bold.setBold(true);
-    QFont Italic = From().Grid->font();
-    Italic.setItalic(true);
-    FUnits->Fill(Rows, SIUnit, Bold, Italic);
+    FUnits->Fill(Rows, SIUnit);
     From().FitRowHeights(To(), From().PlainRows(Rows, SIUnit));
     FAllUnits->SetUnits(FMeasurement, FMeasurementName, Rows, SIUnit);
 }
@@ -148,46 +147,41 @@ bool TConversionsForm::ToIsMixed() const {
 
 // ---- values --------------------------------------------------------------------------------
 
-double TConversionsForm::EvaluateText(const QString& Text, double Fallback) {
-    TZarnCalculator& Calc = FDM.ZarnCalculator;
-    Calc.SetIgnoreError(true);
-    double Result = Fallback;
-    try {
-        Result = ToDouble(Calc.EvaluateStr(StdStr(Text)));
-    } catch (const std::exception&) {
-        // A value beyond a double keeps the previous one.
+QString TConversionsForm::ReadFromText(const QString& Text, double& Value) {
+    if (Text.isEmpty()) return QStringLiteral("no number");
+    if (FromIsMixed()) {
+        try {
+            Value = FDM.Converter.ReadMixed(FMeasurement, From().SelectedUnit(), StdStr(Text));
+        } catch (const std::exception& Error) {
+            return QString::fromUtf8(Error.what());
+        }
+        return {};
     }
-    Calc.SetIgnoreError(false);
-    return Result;
+    // "6 3/8" is six and three eighths, not the evaluator's 63/8; "3/" is no number.
+    double Fraction = 0;
+    bool Whole = false;
+    const TZarnFractionStatus Status = ReadFraction(FDM.DefFormatter.GetFormatSettingsRecord(),
+                                                    StdStr(Text), Fraction, &Whole);
+    if (ReadsAsFraction(Status, Whole)) {
+        if (Status != TZarnFractionStatus::fsValue)
+            return QStr(FractionErrorText(Status, StdStr(Text)));
+        Value = Fraction;
+        return {};
+    }
+    const TZarnEvaluation Result = EvaluateChecked(FDM.ZarnCalculator, StdStr(Text));
+    if (!Result.Ok()) return QStr(Result.Error);
+    Value = static_cast<double>(Result.Value);
+    return {};
 }
 
 void TConversionsForm::ParseFromValue() {
     const QString Text = Ui.FromValue->text().trimmed();
     const double Old = FFromValue;
-    FFromUnreadable = false;
-    if (FromIsMixed()) {
-        try {
-            FFromValue = FDM.Converter.ReadMixed(FMeasurement, From().SelectedUnit(), StdStr(Text));
-        } catch (const EZarnMixedTextError&) {
-            // No value: the previous one stays, and no number is shown as the result.
-            FFromUnreadable = true;
-            return;
-        }
-    } else {
-        // "6 3/8" is six and three eighths, not the evaluator's 63/8; "3/" is no number.
-        double Fraction = 0;
-        bool Whole = false;
-        const TZarnFractionStatus Status = ReadFraction(FDM.DefFormatter.GetFormatSettingsRecord(),
-                                                        StdStr(Text), Fraction, &Whole);
-        if (!ReadsAsFraction(Status, Whole)) {
-            FFromValue = EvaluateText(Text, Old);
-        } else if (Status == TZarnFractionStatus::fsValue) {
-            FFromValue = Fraction;
-        } else {
-            FFromUnreadable = true;
-            return;
-        }
-    }
+    double Value = Old;
+    FFromFailure = ReadFromText(Text, Value);
+    // No value: the last one stays, and the reason is shown in place of a result.
+    if (!FFromFailure.isEmpty()) return;
+    FFromValue = Value;
     // The old value as the field shows it (with fewer decimals, or as a fraction) is the old
     // value. Typed text that only displays alike is what was typed: 6.4375 inches typed key by
     // key shows as 6 7/16 from 6.43 on, and is still 6.4375.
@@ -205,7 +199,17 @@ QString TConversionsForm::FormatFromValue(double Value) const {
 }
 
 void TConversionsForm::UpdateFromValue() {
+    FFromFailure.clear(); // the text written is the value's
     Ui.FromValue->setText(FormatFromValue(FFromValue));
+}
+
+// A From text that is no value stays as typed, for the user to mend, and is read again (for
+// another From unit, say); otherwise the From value is written for the selected unit.
+void TConversionsForm::RefreshFromValue() {
+    if (FFromFailure.isEmpty())
+        UpdateFromValue();
+    else
+        ParseFromValue();
 }
 
 void TConversionsForm::DoConvert() {
@@ -213,9 +217,9 @@ void TConversionsForm::DoConvert() {
     const int ToUnit = To().SelectedUnit();
     if (FromUnit < 0 || ToUnit < 0) return;
     const double Factor = ScaleFactor();
-    FError = FFromUnreadable;
+    FError = false;
     try {
-        if (!FError)
+        if (FFromFailure.isEmpty())
             FToValue =
                 FDM.Converter.DoConversion(FMeasurement, FromUnit, ToUnit, FFromValue * Factor);
     } catch (...) {
@@ -231,14 +235,33 @@ double TConversionsForm::ScaleFactor() const {
 }
 
 void TConversionsForm::ShowToValue() {
-    Ui.ToValue->setText(FError ? QString::fromLatin1(ErrorText)
-                               : FormatValue(FToValue, To().SelectedUnit()));
+    if (!FFromFailure.isEmpty())
+        ShowFailure(*Ui.ToValue, FFromFailure);
+    else
+        ShowResult(*Ui.ToValue, FError ? QString::fromLatin1(ErrorText)
+                                       : FormatValue(FToValue, To().SelectedUnit()));
+    UpdateValueWidths();
     RefreshChoices();
+}
+
+// Both value fields keep the width of the longest value they can show, mixed units included,
+// so that no value is cut into another number; the window grows to hold them.
+void TConversionsForm::UpdateValueWidths() {
+    const double Longest = LongestPlainValue(FDM.DefFormatter);
+    std::vector<QString> Texts = WidestValueTexts(FDM.DefFormatter);
+    for (const TUnitGrid* Grid : {FFrom, FTo}) {
+        const int Unit = Grid->SelectedUnit();
+        if (Unit >= 0 && FDM.Converter.IsMixedUnit(FMeasurement, Unit))
+            Texts.push_back(FormatValue(Longest, Unit));
+    }
+    const int Width = FieldWidthFor(*Ui.ToValue, Texts);
+    for (QLineEdit* Field : {Ui.FromValue, Ui.ToValue})
+        if (Field->minimumWidth() != Width) Field->setMinimumWidth(Width);
 }
 
 void TConversionsForm::ApplyDecimals() {
     ApplyPrecision(*FDM.DefFormatter.GetFloatSettings(), Ui.DecimalPlacesSE, Ui.DecimalsModeCB);
-    UpdateFromValue();
+    RefreshFromValue();
     ShowToValue();
 }
 
@@ -249,7 +272,7 @@ void TConversionsForm::SetDecimals(int Places) {
 
 void TConversionsForm::UpdateDecimals() {
     ShowPrecision(*FDM.DefFormatter.GetFloatSettings(), Ui.DecimalPlacesSE, Ui.DecimalsModeCB);
-    UpdateFromValue();
+    RefreshFromValue();
     ShowToValue();
 }
 
@@ -285,7 +308,7 @@ void TConversionsForm::SwapValuesOnly() {
 
 void TConversionsForm::SwapUnitsOnly() {
     SwapRows();
-    UpdateFromValue();
+    RefreshFromValue();
     DoConvert();
 }
 
@@ -297,12 +320,28 @@ void TConversionsForm::SwapUnitsAndValues() {
     DoConvert();
 }
 
+void TConversionsForm::SelectListedUnit(TUnitGrid& Grid, int Unit) {
+    for (int R = 0; Unit >= 0 && R < FUnits->rowCount(); ++R)
+        if (FUnits->UnitAt(R) == Unit) {
+            Grid.SelectRow(R);
+            return;
+        }
+}
+
+void TConversionsForm::ReloadUnits() {
+    const int FromUnit = From().SelectedUnit();
+    const int ToUnit = To().SelectedUnit();
+    LoadUnits(FMeasurement);
+    SelectListedUnit(From(), FromUnit);
+    SelectListedUnit(To(), ToUnit);
+}
+
 void TConversionsForm::HideSelectedUnit(TUnitGrid& Grid) {
     const int OldRow = Grid.SelectedRow();
     if (OldRow < 0) return;
     const int Unit = Grid.SelectedUnit();
     FDM.Converter.ConversionClass(FMeasurement).SetHidden(Unit, true);
-    LoadUnits(FMeasurement);
+    ReloadUnits();
     UpdateUnitCount();
     Grid.Grid->setFocus();
     if (OldRow > 0) Grid.SelectRow(OldRow - 1);
@@ -311,7 +350,7 @@ void TConversionsForm::HideSelectedUnit(TUnitGrid& Grid) {
 void TConversionsForm::EditHide() {
     if (!EditHiddenHook) return;
     EditHiddenHook(this, FMeasurement);
-    LoadUnits(FMeasurement);
+    ReloadUnits();
     UpdateUnitCount();
 }
 
@@ -323,7 +362,7 @@ void TConversionsForm::UpdateHiddenButton() {
 void TConversionsForm::ToggleHidden() {
     FShowHidden = !FShowHidden;
     UpdateHiddenButton();
-    LoadUnits(FMeasurement);
+    ReloadUnits();
 }
 
 void TConversionsForm::UpdateAbbrevButton() {
@@ -348,6 +387,8 @@ void TConversionsForm::UpdateUnitCount() {
 }
 
 TConversionParts TConversionsForm::ConversionParts(bool UseAbbrev) const {
+    // A From text that is no value gives no conversion to copy or log.
+    if (!FFromFailure.isEmpty()) return {};
     TConversionParts P{Ui.FromValue->text(), From().UnitText(UseAbbrev), Ui.ToValue->text(),
                        To().UnitText(UseAbbrev), QString()};
     if (Ui.Scale1->value() != 1 || Ui.Scale2->value() != 1)
@@ -356,10 +397,12 @@ TConversionParts TConversionsForm::ConversionParts(bool UseAbbrev) const {
 }
 
 QString TConversionsForm::ConversionText(bool UseAbbrev) const {
+    if (!FFromFailure.isEmpty()) return {};
     return ConversionParts(UseAbbrev).Line();
 }
 
 void TConversionsForm::CopyConversion() {
+    if (!FFromFailure.isEmpty()) return; // nothing to copy, and the clipboard keeps its text
     NoteConversionUsed();
     const TCopyForm Form = CopyFormOf(FDM.Prefs().CopyForm);
     QApplication::clipboard()->setText(CopyText(ConversionParts(Form == TCopyForm::cfUnitAbbrev),
@@ -438,6 +481,13 @@ void TConversionsForm::UpdatePreferences() {
         Grid->FitRowHeights();
     }
     ApplyReadOnlyColour(FAllUnits->Table, P.ReadOnlyColor);
+    // Hidden units (listed while shown) in a grey between the grid's text and background.
+    const QPalette GridColours = From().Grid->palette();
+    const QColor Text = GridColours.color(QPalette::Text);
+    const QColor Back = GridColours.color(QPalette::Base);
+    FUnits->SetHiddenInk(QColor((Text.red() * 11 + Back.red() * 9) / 20,
+                                (Text.green() * 11 + Back.green() * 9) / 20,
+                                (Text.blue() * 11 + Back.blue() * 9) / 20));
     QFont Bold = Font;
     Bold.setBold(true);
     for (QLabel* Lbl : Ui.BoldLabels)
@@ -447,6 +497,7 @@ void TConversionsForm::UpdatePreferences() {
     Ui.NoUnitsLbl->setFont(Count);
     if (Ui.LogPanel) Ui.LogPanel->UpdatePreferences();
     if (FFieldColors) FFieldColors->Refresh();
+    UpdateValueWidths(); // measured in the new font
     UpdateLayout();
 }
 

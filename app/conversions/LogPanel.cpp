@@ -291,6 +291,8 @@ int TLogPanel::SelectedLine() const {
 void TLogPanel::LogConversion(bool UseAbbrev) {
     if (!FConversion) return;
     const TConversionParts P = FConversion(UseAbbrev);
+    // No result: there is no conversion (the From text is no value), and nothing is logged.
+    if (P.Result.isEmpty()) return;
     TZarnLogLine Line;
     Line.Kind = TZarnLogLineKind::llConversion;
     Line.Time = StdStr(Now());

@@ -37,7 +37,8 @@ public:
     // A change is written to the kept log once no other followed it for this long.
     static constexpr int KeepDelayMs = 1000;
 
-    // Conversion gives the current conversion (true: with abbreviations).
+    // Conversion gives the current conversion (true: with abbreviations), no Result when there
+    // is none.
     TLogPanel(TGeneralDM& DM, std::function<TConversionParts(bool UseAbbrev)> Conversion,
               QWidget* Parent = nullptr);
     // Writes a kept log that has changes not yet written.

@@ -78,8 +78,7 @@ QVariant TUnitsModel::data(const QModelIndex& Index, int Role) const {
     return QStandardItemModel::data(Index, Role);
 }
 
-void TUnitsModel::Fill(const std::vector<TUnitRow>& Rows, const QString& SIUnit, const QFont& Bold,
-                       const QFont& Italic) {
+void TUnitsModel::Fill(const std::vector<TUnitRow>& Rows, const QString& SIUnit) {
     beginResetModel();
     {
         const QSignalBlocker Quiet(this);
@@ -87,25 +86,47 @@ void TUnitsModel::Fill(const std::vector<TUnitRow>& Rows, const QString& SIUnit,
         setRowCount(static_cast<int>(Rows.size()));
         FUnits.clear();
         FUnits.reserve(Rows.size());
+        FHidden.clear();
+        FHidden.reserve(Rows.size());
         for (int R = 0; R < static_cast<int>(Rows.size()); ++R) {
             const TUnitRow& Row = Rows[static_cast<std::size_t>(R)];
             const bool IsSI = Row.Name == SIUnit;
+            // Weight and slant alone: family and size stay the grid's.
+            QFont Look;
+            if (IsSI) Look.setBold(true);
+            if (Row.Hidden || Row.Custom) Look.setItalic(true);
             const QString Texts[] = {Row.Name, Row.Abbrev, QString::number(Row.Unit)};
             for (int C = 0; C < 3; ++C) {
                 auto* Item = new QStandardItem(Texts[C]);
-                if (IsSI) Item->setFont(Bold);
+                if (IsSI || Row.Hidden || Row.Custom) Item->setFont(Look);
                 if (C == NameCol && Row.Favourite) Item->setData(true, FavouriteRole);
                 if (C == NameCol && Row.Grouped) Item->setData(true, GroupedRole);
-                if (Row.Custom) {
-                    Item->setFont(Italic);
-                    Item->setToolTip(QStringLiteral("Custom unit"));
+                if (Row.Custom) Item->setToolTip(QStringLiteral("Custom unit"));
+                if (Row.Hidden) {
+                    Item->setForeground(FHiddenInk);
+                    Item->setData(QStringLiteral("hidden unit"), Qt::AccessibleDescriptionRole);
                 }
                 setItem(R, C, Item);
             }
             FUnits.push_back(Row.Unit);
+            FHidden.push_back(Row.Hidden);
         }
     }
     endResetModel();
+}
+
+void TUnitsModel::SetHiddenInk(const QColor& Ink) {
+    if (Ink == FHiddenInk) return;
+    FHiddenInk = Ink;
+    for (int R = 0; R < rowCount(); ++R)
+        if (IsHiddenRow(R))
+            for (int C = 0; C < columnCount(); ++C)
+                if (QStandardItem* Item = item(R, C)) Item->setForeground(FHiddenInk);
+}
+
+bool TUnitsModel::IsHiddenRow(int Row) const {
+    return Row >= 0 && Row < static_cast<int>(FHidden.size()) &&
+           FHidden[static_cast<std::size_t>(Row)];
 }
 
 int TUnitsModel::UnitAt(int Row) const {
@@ -125,8 +146,7 @@ void TUnitGrid::createWidgets() {
     const bool From = FSide == TGridSide::gsFrom;
     const QString Prefix = From ? QStringLiteral("From") : QStringLiteral("To");
     Title = new QLabel(Prefix + QStringLiteral(":"), this);
-    Title->setTextFormat(Qt::PlainText);
-    Title->setAccessibleName(Prefix + QStringLiteral(" Measurement"));
+    Title->setTextFormat(Qt::PlainText); // no fixed accessible name: it is read as it shows
     SIBtn = MakeButton(this, Prefix + QStringLiteral(" SI Unit"), QStringLiteral("SI"));
     HideBtn = MakeButton(this, Prefix + QStringLiteral(" Hide Unit"), QStringLiteral("Hide"));
     Search = new QLineEdit(this);
@@ -189,6 +209,12 @@ void TUnitGrid::createConnections() {
     connect(SIBtn, &QToolButton::clicked, this, [this] { GoToSI(); });
     connect(HideBtn, &QToolButton::clicked, this, [this] { Q_EMIT HideRequested(); });
     connect(FindBtn, &QToolButton::clicked, this, [this] { FindNext(); });
+    // An emptied field (the window empties it when it loads units) starts the next search anew.
+    connect(Search, &QLineEdit::textChanged, this, [this](const QString& Text) {
+        if (!Text.isEmpty()) return;
+        FLastSearch.clear();
+        FSearchCell = {-1, -1};
+    });
     // Typed changes only: the window empties the field itself when it loads units.
     connect(Search, &QLineEdit::textEdited, this, [this] {
         if (Search->hasFocus()) FindNext();
@@ -265,22 +291,39 @@ void TUnitGrid::GoToSI() {
 void TUnitGrid::FindNext() {
     const QString Text = Search->text();
     if (Text.isEmpty()) return;
+    const int Rows = FModel.rowCount();
     if (QString::compare(Text, FLastSearch, Qt::CaseInsensitive) != 0) {
         FSearchCell = {-1, -1};
         FLastSearch = Text;
+        // A unit whose whole name or abbreviation is the text comes first ("metres" finds
+        // Metres before Centimetres); the search then goes on from the top without it.
+        FExactRow = -1;
+        for (int P = 0; P < Rows * 2 && FExactRow < 0; ++P)
+            if (QString::compare(CellText(P % Rows, P / Rows), Text, Qt::CaseInsensitive) == 0)
+                FExactRow = P % Rows;
+        if (FExactRow >= 0) {
+            ShowFound(FExactRow);
+            return;
+        }
     }
-    const int Rows = FModel.rowCount();
     const int Cells = Rows * 3;
     const int Start = FSearchCell.first < 0 ? 0 : FSearchCell.first * Rows + FSearchCell.second + 1;
     int Hit = -1;
     for (int P = Start; P < Cells && Hit < 0; ++P)
-        if (CellText(P % Rows, P / Rows).contains(Text, Qt::CaseInsensitive)) Hit = P;
+        if (P % Rows != FExactRow &&
+            CellText(P % Rows, P / Rows).contains(Text, Qt::CaseInsensitive))
+            Hit = P;
     if (Hit < 0) {
+        // None left: the next find starts again, with the exact match first.
         FSearchCell = {-1, -1};
+        FLastSearch.clear();
         return;
     }
     FSearchCell = {Hit / Rows, Hit % Rows};
-    const int Row = Hit % Rows;
+    ShowFound(Hit % Rows);
+}
+
+void TUnitGrid::ShowFound(int Row) {
     Grid->scrollTo(FModel.index(Row, NameCol), QAbstractItemView::PositionAtCenter);
     {
         const TQuiet Quiet(*this);
@@ -297,7 +340,7 @@ std::vector<bool> TUnitGrid::PlainRows(const std::vector<TUnitRow>& Rows,
     std::vector<bool> Plain(Rows.size());
     for (std::size_t R = 0; R < Rows.size(); ++R) {
         const TUnitRow& Row = Rows[R];
-        Plain[R] = Row.Name != SIUnit && !Row.Custom && !Row.Name.isEmpty() &&
+        Plain[R] = Row.Name != SIUnit && !Row.Hidden && !Row.Custom && !Row.Name.isEmpty() &&
                    Glyphs.Covers(Row.Name) && Glyphs.Covers(Row.Abbrev) &&
                    Glyphs.Covers(QString::number(Row.Unit));
     }

@@ -24,11 +24,14 @@ struct TUnitRow {
     bool Favourite = false; // marked with a star
     bool Grouped = false;   // one of the favourites listed above all units
     bool Custom = false;    // one of the user's own units
+    bool Hidden = false;    // listed while hidden units are shown
 };
 
 // The grids' rows (name, abbreviation, unit index), refilled in one reset so that the views lay
 // out once instead of once per cell. Every abbreviation is right-aligned; the unit index of a
-// row is kept as a number beside its text (Qt::UserRole of the index column).
+// row is kept as a number beside its text (Qt::UserRole of the index column). The SI row is
+// bold and hidden units are italic in HiddenInk; those fonts carry only their weight or slant,
+// so that the rest comes from the grid's font whenever it changes.
 class TUnitsModel : public QStandardItemModel {
 public:
     static constexpr int NameCol = 0;
@@ -41,15 +44,19 @@ public:
     explicit TUnitsModel(QObject* Parent = nullptr);
     QVariant data(const QModelIndex& Index, int Role = Qt::DisplayRole) const override;
 
-    // The rows in this order; the row named SIUnit in Bold, the user's own units in Italic
-    // with a tool tip that says so.
-    void Fill(const std::vector<TUnitRow>& Rows, const QString& SIUnit, const QFont& Bold,
-              const QFont& Italic);
+    // The rows in this order; the row named SIUnit in bold, hidden units (listed while shown) in
+    // grey italics, the user's own units in italics with a tool tip that says so.
+    void Fill(const std::vector<TUnitRow>& Rows, const QString& SIUnit);
+    // The text colour of hidden units.
+    void SetHiddenInk(const QColor& Ink);
+    bool IsHiddenRow(int Row) const;
     // The unit index of a row, -1 outside the rows.
     int UnitAt(int Row) const;
 
 private:
     std::vector<int> FUnits;
+    std::vector<bool> FHidden;
+    QColor FHiddenInk{Qt::gray};
 };
 
 enum class TGridSide { gsFrom, gsTo };
@@ -101,7 +108,8 @@ public:
 
     // Selects the row of the SI unit (unit index 0; the last if several) and focuses the grid.
     void GoToSI();
-    // The next cell (names, then abbreviations, then unit indices) containing the search text.
+    // The next cell (names, then abbreviations, then unit indices) containing the search text;
+    // for a new text, first the unit whose whole name or abbreviation it is.
     void FindNext();
 
     // Row heights as a resize to contents makes them.
@@ -141,6 +149,8 @@ private:
     bool SameRowLook(const TUnitGrid& Other) const;
     void createWidgets();
     void createConnections();
+    // Scrolls to a found row and selects it alone.
+    void ShowFound(int Row);
 
     TGridSide FSide;
     TUnitsModel& FModel;
@@ -149,4 +159,5 @@ private:
     bool FQuiet = false;
     QString FLastSearch;
     std::pair<int, int> FSearchCell{-1, -1}; // (column, row) where the last find stopped
+    int FExactRow = -1; // the row whose name or abbreviation is the search text, found first
 };

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -107,7 +108,7 @@ TMainForm::TMainForm(TGeneralDM& DM, QWidget* Parent) : QMainWindow(Parent), FDM
     createKeys();
     FillGroupLists();
     createConnections();
-    setMinimumSize(800, 500);
+    setMinimumSize(BaseMinimumSize);
     resize(1076, 574);
     UpdateCaption();
 }
@@ -450,9 +451,11 @@ void TMainForm::DisplayForm(TAppModule Module) {
         if (!Form) return;
         FormPanel->addWidget(Form);
         FormList[Slot] = Form;
+        MenusFollowFont();
     }
     FCurrentModule = Module;
     FormPanel->setCurrentWidget(FormList[Slot]);
+    FitMinimumSize();
     FLastInGroup[static_cast<std::size_t>(GroupOf(Module))] = Module;
     SelectGroupEntry(Module);
     if (Module == TAppModule::modConversions) {
@@ -632,9 +635,36 @@ void TMainForm::UpdatePreferences() {
     if (TConversionsForm* Conv = Conversions()) Conv->UpdatePreferences();
     for (QWidget* W : FormList)
         if (auto* Form = qobject_cast<TModuleForm*>(W)) Form->UpdatePreferences();
+    MenusFollowFont();
+}
+
+// Menus are windows of their own, which take no font from their owner: each takes it here.
+void TMainForm::MenusFollowFont() {
+    for (QMenu* Menu : findChildren<QMenu*>())
+        if (QWidget* Owner = Menu->parentWidget()) Menu->setFont(Owner->font());
 }
 
 // ---- keys ----------------------------------------------------------------------------------
+
+bool TMainForm::event(QEvent* Event) {
+    const bool Done = QMainWindow::event(Event);
+    // The layout has just taken the windows' new minimum sizes.
+    if (Event->type() == QEvent::LayoutRequest) FitMinimumSize();
+    return Done;
+}
+
+// The window showing and the navigation bar beside it, each at its smallest; the windows not
+// showing are measured when they show.
+void TMainForm::FitMinimumSize() {
+    QSize Need =
+        FormPanel->currentWidget() ? FormPanel->currentWidget()->minimumSizeHint() : QSize();
+    const QWidget* Nav = NavCollapsed() ? static_cast<QWidget*>(FExpandBtn) : FNavPanel;
+    const QSize NavNeed = Nav->minimumSize().expandedTo(Nav->minimumSizeHint());
+    Need = QSize(std::max(Need.width(), 0) + NavNeed.width(),
+                 std::max(Need.height(), NavNeed.height()));
+    const QSize Wanted = BaseMinimumSize.expandedTo(Need);
+    if (Wanted != minimumSize()) setMinimumSize(Wanted);
+}
 
 bool TMainForm::TranslateKeypadDecimal(QObject* Watched, QKeyEvent* Key) {
     if (!(Key->modifiers() & Qt::KeypadModifier)) return false;

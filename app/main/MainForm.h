@@ -51,6 +51,9 @@ public:
     static constexpr int HelpTopic = Topics::MainWindow;
     static constexpr int NavBarHelpTopic = Topics::NavigationBar;
     static constexpr int NavBarWidth = 220;
+    // The smallest size the window takes, unless its windows need more (a larger font, more
+    // decimals): then its minimum grows so that nothing is cut.
+    static constexpr QSize BaseMinimumSize{800, 500};
 
     // Makes the window of a module; the main window takes it into its host area and listens to
     // its signals.
@@ -100,6 +103,7 @@ public:
     void setVisible(bool Visible) override;
 
 protected:
+    bool event(QEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
 
@@ -114,6 +118,8 @@ private:
 
     void createWidgets();
     void createKeys();
+    void FitMinimumSize();
+    void MenusFollowFont();
     void createConnections();
     void FillGroupLists();
     void GroupChosen(int Index);

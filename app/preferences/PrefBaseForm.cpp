@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -31,6 +32,8 @@ TPrefBaseForm::TPrefBaseForm(TGeneralDM& DM, const QString& Header, int Topic, Q
       FKeys(TKeyFocus::kfNone,
             Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier) {
     setAutoFillBackground(true);
+    // Named by its caption, so that assistive technology says which window shows.
+    setAccessibleName(Header.trimmed());
     auto* Layout = new QVBoxLayout(this);
     Layout->setContentsMargins(6, 6, 6, 6);
     auto* Bar = new QHBoxLayout;
@@ -47,8 +50,20 @@ TPrefBaseForm::TPrefBaseForm(TGeneralDM& DM, const QString& Header, int Topic, Q
     FHeaderLbl->setAutoFillBackground(true);
     FHeaderLbl->setBackgroundRole(QPalette::Button);
     Layout->addWidget(FHeaderLbl);
-    FBody = new QVBoxLayout;
-    Layout->addLayout(FBody, 1);
+    // The page scrolls rather than cut its controls when it needs more room than the window has
+    // (a large font).
+    auto* Scroll = new QScrollArea(this);
+    Scroll->setObjectName(QStringLiteral("BodyScroll"));
+    Scroll->setFrameShape(QFrame::NoFrame);
+    Scroll->setWidgetResizable(true);
+    auto* Page = new QWidget(Scroll);
+    Page->setObjectName(QStringLiteral("BodyPage"));
+    FBody = new QVBoxLayout(Page);
+    FBody->setContentsMargins(0, 0, 0, 0);
+    Scroll->setWidget(Page);
+    Scroll->viewport()->setAutoFillBackground(false);
+    Page->setAutoFillBackground(false);
+    Layout->addWidget(Scroll, 1);
 
     FKeys.Add(
         KeyStroke(Qt::Key_S, Qt::ControlModifier), FSaveBtn, [this] { Save(); },
@@ -78,6 +93,9 @@ void TPrefBaseForm::UpdatePreferences() {
     Bold.setBold(true);
     Bold.setPointSize(Font.pointSize() + 2);
     FHeaderLbl->setFont(Bold);
+    // A field with a style sheet takes no font from its window: it is given it.
+    for (QWidget* W : findChildren<QWidget*>())
+        if (!W->styleSheet().isEmpty()) W->setFont(Font);
 }
 
 void TPrefBaseForm::Save() {

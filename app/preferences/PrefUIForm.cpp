@@ -219,9 +219,14 @@ void TPrefUIForm::createWidgets() {
     Ui.ReadOnlyEdit->setObjectName(QStringLiteral("ReadOnlyEdit"));
     Ui.ReadOnlyEdit->setReadOnly(true);
     Ui.ReadOnlyEdit->setAlignment(Qt::AlignRight);
-    SampleGrid->addWidget(new QLabel(QStringLiteral("Normal Edit:"), Samples), 0, 0);
+    // Each label names its field (for screen readers too).
+    auto* NormalLbl = new QLabel(QStringLiteral("Normal Edit:"), Samples);
+    NormalLbl->setBuddy(Ui.NormalEdit);
+    auto* ReadOnlyLbl = new QLabel(QStringLiteral("Read Only Edit:"), Samples);
+    ReadOnlyLbl->setBuddy(Ui.ReadOnlyEdit);
+    SampleGrid->addWidget(NormalLbl, 0, 0);
     SampleGrid->addWidget(Ui.NormalEdit, 0, 1);
-    SampleGrid->addWidget(new QLabel(QStringLiteral("Read Only Edit:"), Samples), 1, 0);
+    SampleGrid->addWidget(ReadOnlyLbl, 1, 0);
     SampleGrid->addWidget(Ui.ReadOnlyEdit, 1, 1);
     Grid->addWidget(Samples, 2, 2);
 

@@ -62,6 +62,8 @@ TFigureCalcForm::TFigureCalcForm(TGeneralDM& DM, const QString& Title, int Topic
 }
 
 void TFigureCalcForm::createWidgets(const QString& Title, bool Sphere) {
+    // Named by its caption, so that assistive technology says which window shows.
+    setAccessibleName(Title);
     auto* Main = new QVBoxLayout(this);
     FHeaderLbl = new QLabel(Title, this);
     Main->addWidget(FHeaderLbl);
@@ -165,25 +167,42 @@ void TFigureCalcForm::ShowError(const QString& Text) {
 
 void TFigureCalcForm::FieldExit(int Index) {
     zarn::TZarnCalcEdit* Edit = Field(Index);
+    Extended Radius = 0;
+    std::vector<Extended> Values;
     try {
         Edit->DoExit();
-        FRadiusValue = FFields[static_cast<std::size_t>(Index)].Radius(Edit->GetAsFloat());
+        Radius = FFields[static_cast<std::size_t>(Index)].Radius(Edit->GetAsFloat());
+        Values = ValuesFor(Radius);
     } catch (const std::exception& Error) {
+        // Refused, whether the text is no value or the figure has none: every field shows the
+        // radius that stands again, so that nothing refused stays beside results of another,
+        // and the reason is told once (leaving the field again finds nothing to refuse).
+        Recompute();
         ShowError(QString::fromUtf8(Error.what()));
         return;
     }
-    Recompute();
+    FRadiusValue = Radius;
+    ShowValues(Values);
+}
+
+std::vector<Extended> TFigureCalcForm::ValuesFor(Extended Radius) const {
+    std::vector<Extended> Values;
+    for (const TFigureField& F : FFields)
+        Values.push_back(F.Value(Radius, Values));
+    return Values;
+}
+
+void TFigureCalcForm::ShowValues(const std::vector<Extended>& Values) {
+    for (std::size_t I = 0; I < Values.size() && I < FEdits.size(); ++I) {
+        FEdits[I]->SetAsFloat(Values[I]);
+        FEdits[I]->DisplayValue(); // also over a typed text whose value was kept
+    }
 }
 
 void TFigureCalcForm::Recompute() {
-    std::vector<Extended> Done;
     try {
-        for (std::size_t I = 0; I < FFields.size(); ++I) {
-            Done.push_back(FFields[I].Value(FRadiusValue, Done));
-            FEdits[I]->SetAsFloat(Done.back());
-        }
+        ShowValues(ValuesFor(FRadiusValue));
     } catch (const std::exception& Error) {
-        // The fields filled so far keep their new values, the rest their old ones.
         ShowError(QString::fromUtf8(Error.what()));
     }
 }

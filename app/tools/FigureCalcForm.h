@@ -47,7 +47,8 @@ public:
     QSpinBox* DecimalPlacesSE() const { return FDecimalPlacesSE; }
     QToolButton* ClearBtn() const { return FClearBtn; }
 
-    // The leaving of field Index: its value gives the radius, then every field is refilled.
+    // The leaving of field Index: its value gives the radius, then every field is refilled; a
+    // refused value leaves every field at the radius that stands and tells why.
     void FieldExit(int Index);
     void Recompute();
     void Clear();
@@ -66,6 +67,9 @@ private:
     void createWidgets(const QString& Title, bool Sphere);
     void createConnections();
     void ShowError(const QString& Text);
+    // Every field's value for a radius, in field order (it may raise).
+    std::vector<zarn::Extended> ValuesFor(zarn::Extended Radius) const;
+    void ShowValues(const std::vector<zarn::Extended>& Values);
     void ApplyDecimals();
 
     TGeneralDM& FDM;

@@ -28,6 +28,8 @@ TToolGridForm::TToolGridForm(TGeneralDM& DM, const QString& Title, const QString
       FKeys(TKeyFocus::kfNone,
             Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier),
       FTopic(Topic) {
+    // Named by its caption, so that assistive technology says which window shows.
+    setAccessibleName(Title);
     FMainLayout = new QVBoxLayout(this);
     FHeaderLbl = new QLabel(Title, this);
     FMainLayout->addWidget(FHeaderLbl);

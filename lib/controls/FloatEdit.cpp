@@ -1,12 +1,14 @@
 #include "controls/FloatEdit.h"
 
 #include "calculator/Calculator.h"
+#include "calculator/CheckedEvaluation.h"
 #include "formatting/Formatter.h"
 #include "formatting/NumberText.h"
 #include "foundation/Errors.h"
 #include "foundation/MathTools.h"
 
 #include <cmath>
+#include <exception>
 
 namespace zarn {
 
@@ -172,7 +174,11 @@ bool TZarnFloatEdit::HandleCharKey(const QString& Typed) {
     if (Typed != QStringLiteral("-") || !NegativeToggle() || !FAllowNegatives || FNull ||
         text().isEmpty())
         return false;
-    ReadValue();
+    try {
+        ReadValue();
+    } catch (const std::exception&) {
+        return false; // no value to negate: the "-" is typed (a half-written expression)
+    }
     if (FNull) return true;
     if (FValue != 0) FValue = -FValue;
     UpdateSign();
@@ -258,20 +264,16 @@ void TZarnCalcEdit::Evaluate(const QString& Trimmed) {
         Trimmed.size() > 2 && Trimmed.startsWith(QLatin1Char('(')) &&
         Trimmed.endsWith(QLatin1Char(')')))
         Expr = "-" + Trimmed.mid(1, Trimmed.size() - 2).toStdString();
-    // While typing, half-written expressions are no errors to report.
-    const bool WasIgnoring = FCalculator->GetIgnoreError();
-    if (FReadingOnChange) FCalculator->SetIgnoreError(true);
-    Extended Previous = 0;
-    Extended Result = 0;
-    try {
-        Previous = FCalculator->EvaluateStr(FExpression);
-        Result = FCalculator->EvaluateStr(Expr);
-    } catch (...) {
-        FCalculator->SetIgnoreError(WasIgnoring);
-        throw;
-    }
-    FCalculator->SetIgnoreError(WasIgnoring);
-    if (NotSameFloat(true, Result, Previous, static_cast<Extended>(DefaultEps))) FExpression = Expr;
+    // A text that is no value keeps the value and reaches the caller as the reason why (while
+    // typing the caller is the change handler, which lets it go: a half-written expression is
+    // no error to report).
+    const TZarnEvaluation Previous = EvaluateChecked(*FCalculator, FExpression);
+    const TZarnEvaluation Typed = EvaluateChecked(*FCalculator, Expr);
+    if (!Typed.Ok()) throw EZarnMathError(Typed.Error);
+    const Extended Result = Typed.Value;
+    if (!Previous.Ok() ||
+        NotSameFloat(true, Result, Previous.Value, static_cast<Extended>(DefaultEps)))
+        FExpression = Expr;
     FValue = ToDouble(Result);
     UpdateSign();
     if (!FReadingOnChange) DisplayValue();

@@ -1,10 +1,13 @@
 #include "conversions/ConversionsForm.h"
 #include "AppTestHelper.h"
 #include "calculator/CalculatorForm.h"
+#include "conversions/LogPanel.h"
+#include "conversions/ValueFields.h"
 
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -13,6 +16,7 @@
 #include <QToolButton>
 
 #include <cmath>
+#include <utility>
 
 using namespace zarn;
 
@@ -394,11 +398,14 @@ TEST_F(ConversionsFormTest, MixedTextThatIsNoValueShowsNoNumberAsTheResult) {
     Form->SelectRow(false, Row(false, QStringLiteral("Metres")));
     Type(QStringLiteral("5' 6\""));
     ASSERT_EQ(To(), QStringLiteral("1.6764"));
-    // A part that is no number is no value: not 0.1524 m, not 0.
-    for (const QString& Text : {QStringLiteral("1e309' 6\""), QStringLiteral("5x 6y")}) {
+    // A part that is no number is no value: not 0.1524 m, not 0, but the reader's reason.
+    for (const auto& [Text, Reason] :
+         {std::pair{QStringLiteral("1e309' 6\""), QStringLiteral("cannot read '1e309'")},
+          std::pair{QStringLiteral("5x 6y"), QStringLiteral("cannot read '5x'")}}) {
         Type(Text);
-        EXPECT_TRUE(Form->Error()) << Text.toStdString();
-        EXPECT_EQ(To(), QString::fromLatin1(TConversionsForm::ErrorText)) << Text.toStdString();
+        EXPECT_TRUE(Form->FromFailure().startsWith(Reason)) << Form->FromFailure().toStdString();
+        EXPECT_EQ(To(), QString()) << Text.toStdString();
+        EXPECT_EQ(FailureShown(*Form->Ui.ToValue), Form->FromFailure());
     }
     // A leading minus is the sign of the whole value.
     Type(QStringLiteral("-5' 6\""));
@@ -429,4 +436,166 @@ TEST_F(ConversionsFormTest, CalcButtonOpensThePopupCalculatorAndTakesItsResult) 
     });
     QTest::mouseClick(Form->Ui.CalcBtn, Qt::LeftButton);
     EXPECT_DOUBLE_EQ(Form->FromValue(), 20.0);
+}
+
+TEST_F(ConversionsFormTest, FromTextThatIsNoValueShowsTheReasonAndNoResult) {
+    Choose(TZarnMeasurement::ectDistance, QStringLiteral("Feet"), QStringLiteral("Metres"));
+    Type(QStringLiteral("2"));
+    ASSERT_EQ(To(), QStringLiteral("0.6096"));
+    const QPalette Plain = Form->Ui.ToValue->palette();
+    struct {
+        const char* Typed;
+        const char* Reason;
+    } const Cases[] = {
+        {"1/0", "Division by Zero"},
+        {"foo(2)", "Unknown Function - foo"},
+        {"abc", "Unknown Function - abc"},
+        {"", "no number"},
+        // Typed key by key: "1e40" fits on the way, the whole does not.
+        {"1e4000", "Floating point overflow"},
+        // Fits the calculator's extended type, not a double.
+        {"1e400", "Floating point overflow"},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Typed);
+        const QString Reason = QString::fromLatin1(C.Reason);
+        Type(QString::fromLatin1(C.Typed));
+        if (QString::fromLatin1(C.Typed).isEmpty())
+            QTest::keyClick(Form->Ui.FromValue, Qt::Key_Delete);
+        EXPECT_EQ(Form->FromFailure(), Reason);
+        // No number, but the reason as the empty field's prompt, in the error colour.
+        EXPECT_EQ(To(), QString());
+        EXPECT_EQ(Form->Ui.ToValue->placeholderText(), Reason);
+        const QColor Ink = Form->Ui.ToValue->palette().color(QPalette::PlaceholderText);
+        EXPECT_GT(Ink.red(), Ink.green() + 80);
+        EXPECT_NE(Ink, Plain.color(QPalette::PlaceholderText));
+        // Nothing to copy or log.
+        QApplication::clipboard()->setText(QStringLiteral("before"));
+        QTest::mouseClick(Form->Ui.CopyBtn, Qt::LeftButton);
+        EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("before"));
+        const int Lines = Form->Ui.LogPanel->LogLB->count();
+        QTest::mouseClick(Form->Ui.LogPanel->LogBtn, Qt::LeftButton);
+        EXPECT_EQ(Form->Ui.LogPanel->LogLB->count(), Lines);
+        // The typed text stays to be mended, also when the field is left or the decimals change.
+        Leave();
+        Form->SetDecimals(2);
+        Form->SetDecimals(4);
+        EXPECT_EQ(FromText(), QString::fromLatin1(C.Typed));
+        EXPECT_EQ(To(), QString());
+    }
+    // A value again: a number, no reason.
+    Type(QStringLiteral("10"));
+    EXPECT_EQ(Form->FromFailure(), QString());
+    EXPECT_EQ(To(), QStringLiteral("3.0480"));
+    EXPECT_EQ(Form->Ui.ToValue->placeholderText(), QString());
+    EXPECT_EQ(FailureShown(*Form->Ui.ToValue), QString());
+    QTest::mouseClick(Form->Ui.CopyBtn, Qt::LeftButton);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("10.0000 Feet = 3.0480 Metres"));
+}
+
+TEST_F(ConversionsFormTest, TextThatIsNoValueForOneUnitIsReadAgainForTheNext) {
+    Form->LoadUnits(TZarnMeasurement::ectDistance);
+    Form->SelectRow(false, Row(false, QStringLiteral("Inches")));
+    Form->SelectRow(true, Row(true, QStringLiteral("Feet")));
+    Type(QStringLiteral("5' 6\""));
+    EXPECT_FALSE(Form->FromFailure().isEmpty());
+    // Choosing feet and inches reads the kept text as mixed text.
+    Form->SelectRow(true, Row(true, QStringLiteral("Feet / Inches")));
+    EXPECT_EQ(Form->FromFailure(), QString());
+    EXPECT_DOUBLE_EQ(Form->FromValue(), 5.5);
+    EXPECT_EQ(To(), QStringLiteral("66.0000"));
+}
+
+TEST_F(ConversionsFormTest, HidingAUnitKeepsTheOtherSidesUnitWhileItIsListed) {
+    struct {
+        bool HideFrom;
+        const char* FromUnit;
+        const char* ToUnit;
+        const char* KeptFrom; // after hiding
+        const char* KeptTo;
+    } const Cases[] = {
+        {true, "Feet", "Metres", nullptr, "Metres"},
+        {false, "Feet", "Metres", "Feet", nullptr},
+        // The other side showed the hidden unit: it is gone from the list.
+        {true, "Yards", "Yards", nullptr, nullptr},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(std::string(C.FromUnit) + " " + C.ToUnit);
+        DM->Converter.ConversionClass(TZarnMeasurement::ectDistance).SetHiddenStatusAsStr("");
+        Choose(TZarnMeasurement::ectDistance, QString::fromLatin1(C.FromUnit),
+               QString::fromLatin1(C.ToUnit));
+        Type(QStringLiteral("3"));
+        const int HiddenRow = Form->SelectedRow(C.HideFrom);
+        QTest::mouseClick((C.HideFrom ? Form->From() : Form->To()).HideBtn, Qt::LeftButton);
+        // The hiding side takes the row above, as before.
+        EXPECT_EQ(Form->SelectedRow(C.HideFrom), HiddenRow - 1);
+        TUnitGrid& Other = C.HideFrom ? Form->To() : Form->From();
+        const char* Kept = C.HideFrom ? C.KeptTo : C.KeptFrom;
+        if (Kept)
+            EXPECT_EQ(Other.CellText(Other.SelectedRow(), 0), QString::fromLatin1(Kept));
+        else
+            EXPECT_EQ(Other.SelectedRow(), 0);
+    }
+}
+
+TEST_F(ConversionsFormTest, SearchFindsAWholeNameOrAbbreviationFirstThenGoesOnInOrder) {
+    Form->LoadUnits(TZarnMeasurement::ectDistance);
+    const auto Typed = [this](const QString& Text) {
+        Form->From().Grid->setFocus();
+        QTest::keyClicks(Form->From().Grid, Text.left(1)); // moves on to the search field
+        QTest::keyClicks(Form->From().Search, Text.mid(1));
+        return Form->From().CellText(Form->SelectedRow(true), 0);
+    };
+    struct {
+        const char* Text;
+        const char* Found;
+    } const Cases[] = {{"metres", "Metres"},
+                       {"METRES", "Metres"},
+                       {"m", "Metres"},
+                       {"ft", "Feet"},
+                       {"in", "Inches"}};
+    for (const auto& C : Cases)
+        EXPECT_EQ(Typed(QString::fromLatin1(C.Text)), QString::fromLatin1(C.Found)) << C.Text;
+    // After the whole name, the names containing the text in sorted order, without it again.
+    Typed(QStringLiteral("metres"));
+    const int Exact = Form->SelectedRow(true);
+    std::vector<int> Expected;
+    for (int R = 0; R < Form->RowCount(); ++R)
+        if (R != Exact &&
+            Form->From().CellText(R, 0).contains(QStringLiteral("metres"), Qt::CaseInsensitive))
+            Expected.push_back(R);
+    ASSERT_GE(Expected.size(), 2u);
+    for (int R : Expected) {
+        QTest::mouseClick(Form->From().FindBtn, Qt::LeftButton);
+        EXPECT_EQ(Form->SelectedRow(true), R);
+    }
+    QTest::mouseClick(Form->From().FindBtn, Qt::LeftButton); // none left
+    QTest::mouseClick(Form->From().FindBtn, Qt::LeftButton); // from the start: the exact one
+    EXPECT_EQ(Form->SelectedRow(true), Exact);
+}
+
+TEST_F(ConversionsFormTest, ShownHiddenUnitsAreMarkedGreyAndItalic) {
+    Choose(TZarnMeasurement::ectDistance, QStringLiteral("Feet"), QStringLiteral("Metres"));
+    QTest::mouseClick(Form->From().HideBtn, Qt::LeftButton);
+    QTest::mouseClick(Form->Ui.ToggleHideBtn, Qt::LeftButton);
+    ASSERT_TRUE(Form->ShowHidden());
+    const QAbstractItemModel& Model = *Form->From().Grid->model();
+    const int Hidden = Row(true, QStringLiteral("Feet"));
+    const int Shown = Row(true, QStringLiteral("Miles"));
+    ASSERT_GE(Hidden, 0);
+    const QFont GridFont = Form->From().Grid->font();
+    const auto Look = [&](int R, int Role) { return Model.index(R, 0).data(Role); };
+    EXPECT_TRUE(Look(Hidden, Qt::FontRole).value<QFont>().resolve(GridFont).italic());
+    EXPECT_FALSE(Look(Shown, Qt::FontRole).value<QFont>().resolve(GridFont).italic());
+    // Grey: between the grid's text and its background.
+    const QColor Ink = Look(Hidden, Qt::ForegroundRole).value<QBrush>().color();
+    const QColor Text = Form->From().Grid->palette().color(QPalette::Text);
+    const QColor Back = Form->From().Grid->palette().color(QPalette::Base);
+    EXPECT_GT(Ink.lightness(), std::min(Text.lightness(), Back.lightness()) + 40);
+    EXPECT_LT(Ink.lightness(), std::max(Text.lightness(), Back.lightness()) - 40);
+    EXPECT_FALSE(Look(Shown, Qt::ForegroundRole).isValid());
+    EXPECT_EQ(Look(Hidden, Qt::AccessibleDescriptionRole).toString(),
+              QStringLiteral("hidden unit"));
+    // The abbreviation of the hidden unit is marked too.
+    EXPECT_TRUE(Model.index(Hidden, 1).data(Qt::FontRole).value<QFont>().italic());
 }

@@ -20,6 +20,8 @@
 #include <QTest>
 #include <QToolBox>
 
+#include <algorithm>
+
 using namespace zarn;
 
 namespace {
@@ -47,7 +49,12 @@ TEST_F(MainFormTest, FirstStartShowsDefaultsAndAlphabeticalFirstEntries) {
     EXPECT_EQ(Form.windowTitle(), QStringLiteral("Kalvinor Pro v") +
                                       QString::fromLatin1(ProductVersion) +
                                       QStringLiteral(" - English (International)"));
-    EXPECT_EQ(Form.minimumSize(), QSize(800, 500));
+    // 800 by 500 at least, and never less than the conversions window needs (its value fields
+    // hold the longest value at the chosen decimals).
+    EXPECT_EQ(Form.minimumHeight(), 500);
+    EXPECT_GE(Form.minimumWidth(), 800);
+    EXPECT_GE(Form.minimumWidth(),
+              TMainForm::NavBarWidth + Form.Conversions()->minimumSizeHint().width());
     EXPECT_EQ(Form.size(), QSize(1076, 574));
     EXPECT_EQ(Form.CurrentModule(), TAppModule::modConversions);
     EXPECT_EQ(Form.NavBar()->currentIndex(), 0);
@@ -80,7 +87,7 @@ TEST_F(MainFormTest, RestartRestoresMeasurementRowsBoundsAndDecimals) {
     int DistanceRow = -1;
     // Bounds that fit the screen (the offscreen one is narrow) come back as they were.
     const QRect Area = QGuiApplication::primaryScreen()->availableGeometry();
-    const QRect Bounds(Area.left(), Area.top() + 50, 800, 600);
+    QRect Bounds;
     {
         TMainForm Form(*DM);
         Start(Form);
@@ -90,6 +97,9 @@ TEST_F(MainFormTest, RestartRestoresMeasurementRowsBoundsAndDecimals) {
         Form.Conversions()->SelectRow(true, 5);
         Form.Conversions()->SelectRow(false, 7);
         Form.Conversions()->SetDecimals(2);
+        for (int I = 0; I < 10; ++I) // the window takes what its value fields now need
+            QApplication::processEvents();
+        Bounds = QRect(Area.left(), Area.top() + 50, std::max(800, Form.minimumWidth()), 600);
         Form.setGeometry(Bounds);
         Form.close();
     }

@@ -20,7 +20,10 @@
 #include <QMenu>
 #include <QSpinBox>
 #include <QTableView>
+#include <QTest>
 #include <QToolButton>
+
+#include <utility>
 
 namespace {
 
@@ -239,13 +242,60 @@ TEST_F(FigureTest, NegativeMeasuresAreRefusedAndTheWindowKeepsWorking) {
     Enter(Form, "Area", "-3");
     ASSERT_EQ(Errors.size(), 2U);
     EXPECT_EQ(Errors[1], QStringLiteral("Length must not be Negative"));
-    // A negative radius fills the fields before the first refusal; the rest keep their values.
+    // A negative radius is refused as a whole: no field keeps a value of it beside the others.
     Enter(Form, "Radius", "-2");
     ASSERT_EQ(Errors.size(), 3U);
-    Expect(Form, {{"Radius", "-2.0000"}, {"Diameter", "-4.0000"}, {"SArea", "1.5708"}});
+    Expect(Form, {{"Radius", "1.0000"}, {"Diameter", "2.0000"}, {"SArea", "1.5708"}});
     Enter(Form, "Radius", "3");
     EXPECT_EQ(Errors.size(), 3U);
     EXPECT_EQ(Shown(Form, "Circumference"), QStringLiteral("18.8496"));
+}
+
+TEST_F(FigureTest, TextThatIsNoValueIsRefusedOnceWithItsReasonNotTakenAsZero) {
+    TCircleCalcForm Form(*DM);
+    Hook(Form);
+    // A field's own messages count as well.
+    zarn::TZarnBaseEdit::SetErrorHandler([this](zarn::TZarnBaseEdit&, const std::string& Text) {
+        Errors.push_back(QString::fromStdString(Text));
+    });
+    Form.show();
+    QApplication::setActiveWindow(&Form);
+    Enter(Form, "Radius", "1");
+    const std::vector<std::pair<const char*, const char*>> One = {
+        {"Radius", "1.0000"},         {"Diameter", "2.0000"}, {"Circumference", "6.2832"},
+        {"Area", "3.1416"},           {"SArea", "1.5708"},    {"SCircumference", "5.1416"},
+        {"SCircumference2", "3.1416"}};
+    struct {
+        const char* Field;
+        const char* Typed;
+        Qt::Key Leave;
+        const char* Reason;
+    } const Cases[] = {
+        {"Diameter", "1/0", Qt::Key_Tab, "Division by Zero"},
+        {"Area", "abc", Qt::Key_Tab, "Unknown Function - abc"},
+        {"Circumference", "1e4000", Qt::Key_Return, "Floating point overflow"},
+        {"Radius", "-2", Qt::Key_Tab, "Length must not be Negative"},
+        {"SArea", "2*(", Qt::Key_Return, "Invalid Equation"},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Typed);
+        Errors.clear();
+        zarn::TZarnCalcEdit* Edit = Form.Field(Form.FieldIndex(QString::fromLatin1(C.Field)));
+        Edit->setFocus();
+        Edit->selectAll();
+        QTest::keyClicks(Edit, QString::fromLatin1(C.Typed));
+        QTest::keyClick(Edit, C.Leave);
+        ASSERT_EQ(Errors.size(), 1U);
+        EXPECT_EQ(Errors[0], QString::fromLatin1(C.Reason));
+        // Every field shows the radius that stands, the refused field too.
+        EXPECT_EQ(static_cast<double>(Form.RadiusValue()), 1.0);
+        Expect(Form, One);
+        // Leaving the field (again) finds nothing more to tell.
+        Edit->setFocus();
+        QTest::keyClick(Edit, Qt::Key_Tab);
+        EXPECT_EQ(Errors.size(), 1U);
+    }
+    zarn::TZarnBaseEdit::SetErrorHandler(nullptr);
 }
 
 TEST_F(FigureTest, SphereFromRadiusOneAndFromVolume) {

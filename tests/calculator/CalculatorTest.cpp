@@ -1,5 +1,6 @@
 #include "calculator/Calculator.h"
 #include "CalcTestSupport.h"
+#include "calculator/CheckedEvaluation.h"
 #include "formatting/Formatter.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +85,38 @@ TEST_F(Calculator, UnlinksOnItsOwnDestruction) {
     }
     EXPECT_FALSE(F.IsListener(Gone));
     EXPECT_FALSE(F.GetFloatFormatter()->IsListener(GoneEngine));
+}
+
+// A text read as a value gives the value; one that is none gives the reason in its place,
+// whatever the calculator's own IgnoreError says, and the switch is left as it was.
+TEST_F(Calculator, CheckedEvaluationGivesTheValueOrTheReason) {
+    TZarnCalculator C;
+    const struct {
+        const char* Text;
+        double Value;
+        const char* Error;
+    } Cases[] = {
+        {"2*(3+4)", 14, ""},
+        {"1e308", 1e308, ""},
+        {"1/0", 0, "Division by Zero"},
+        {"foo(2)", 0, "Unknown Function - foo"},
+        {"2*(", 0, "Invalid Equation"},
+        {"sqrt(-4)", 0, "Square Root of Negative"},
+        {"1e4000", 0, "Floating point overflow"},
+        // Within the extended type, beyond a double.
+        {"1e400", 0, "Floating point overflow"},
+        {"1e200*1e200", 0, "Floating point overflow"},
+    };
+    for (bool Ignoring : {false, true}) {
+        C.SetIgnoreError(Ignoring);
+        for (const auto& Case : Cases) {
+            const TZarnEvaluation R = EvaluateChecked(C, Case.Text);
+            EXPECT_EQ(R.Error, Case.Error) << Case.Text;
+            EXPECT_EQ(R.Ok(), std::string(Case.Error).empty()) << Case.Text;
+            EXPECT_EQ(static_cast<double>(R.Value), Case.Value) << Case.Text;
+        }
+        EXPECT_EQ(C.GetIgnoreError(), Ignoring);
+    }
 }
 
 } // namespace

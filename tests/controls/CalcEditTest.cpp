@@ -35,6 +35,45 @@ TEST_F(CalcEditTest, TypedTextIsEvaluatedAndShownFormatted) {
     }
 }
 
+// A text that is no value reaches the caller of the reading as the reason; the value stands.
+TEST_F(CalcEditTest, TextThatIsNoValueRaisesItsReasonAndKeepsTheValue) {
+    auto* E = MakeCalc();
+    const struct {
+        const char* Typed;
+        const char* Reason;
+    } Cases[] = {{"1/0", "Division by Zero"},
+                 {"abc", "Unknown Function - abc"},
+                 {"1e4000", "Floating point overflow"},
+                 {"1e400", "Floating point overflow"}};
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Typed);
+        E->SetAsFloat(7);
+        Retype(E, QString::fromLatin1(C.Typed));
+        try {
+            E->DoExit();
+            ADD_FAILURE() << "no failure";
+        } catch (const EZarnMathError& Failure) {
+            EXPECT_STREQ(Failure.what(), C.Reason);
+        }
+        EXPECT_EQ(E->GetAsFloat(), 7);
+        EXPECT_EQ(E->text(), QString::fromLatin1(C.Typed));
+    }
+    // Read on every change (a handler is assigned), no failure escapes the typing.
+    int Changes = 0;
+    E->OnChange = [&Changes](TZarnBaseEdit&) { ++Changes; };
+    Retype(E, QStringLiteral("1e4000"));
+    EXPECT_GT(Changes, 0);
+    EXPECT_THROW(E->DoExit(), EZarnMathError);
+    // Leaving by the focus tells the field's error handler.
+    Errors.clear();
+    Window->show();
+    QApplication::setActiveWindow(Window.get());
+    E->setFocus();
+    Retype(E, QStringLiteral("2/0"));
+    Other->setFocus();
+    EXPECT_EQ(Errors, std::vector<std::string>{"Division by Zero"});
+}
+
 TEST_F(CalcEditTest, TextWriteEvaluatesAndExpressionFollowsRealChanges) {
     auto* E = MakeCalc();
     E->SetText("2*(3+4)");
