@@ -22,8 +22,9 @@ class QSpinBox;
 class QToolButton;
 class TLogPanel;
 namespace zarn {
+class TZarnInputKeys;
 class TZarnStateColors;
-}
+} // namespace zarn
 
 // The window's own controls, grouped so that callers and tests reach them by role (the grids'
 // controls are the grids').
@@ -150,6 +151,8 @@ private:
     TKeyTable FKeys{TKeyFocus::kfTarget};
     // The focus, hot and read-only colours of the shared settings on the edit fields.
     zarn::TZarnStateColors* FFieldColors = nullptr;
+    // Enter and Esc of the value fields, as the shared settings say.
+    zarn::TZarnInputKeys* FInputKeys = nullptr;
 
     QAction* FSwapAllAct = nullptr;
     QAction* FSwapUnitsAct = nullptr;
