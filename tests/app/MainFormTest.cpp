@@ -251,8 +251,10 @@ TEST_F(MainFormTest, NavigationListsWorkFromTheKeyboard) {
     Form.SetNavCollapsed(true);
     Form.Conversions()->Ui.FromValue->setFocus();
     auto Focused = [] { return QApplication::focusWidget(); };
-    auto Key = [&Focused](int K, Qt::KeyboardModifiers Mods = Qt::NoModifier) {
-        QTest::keyClick(Focused(), static_cast<Qt::Key>(K), Mods);
+    auto FocusName = [&Focused] { return Focused() ? Focused()->objectName() : QString(); };
+    // A key to the focused control (to the window while none has the focus).
+    auto Key = [&Focused, &Form](int K, Qt::KeyboardModifiers Mods = Qt::NoModifier) {
+        QTest::keyClick(Focused() ? Focused() : &Form, static_cast<Qt::Key>(K), Mods);
     };
     // Alt+O opens a collapsed bar at the Tools list, on the tool shown last (the first here).
     Key(Qt::Key_O, Qt::AltModifier);
@@ -270,9 +272,9 @@ TEST_F(MainFormTest, NavigationListsWorkFromTheKeyboard) {
     // Enter opens the entry: the focus goes to the control its window names.
     Key(Qt::Key_Down);
     Key(Qt::Key_Return);
-    EXPECT_EQ(Form.CurrentModule(), TAppModule::modCircleCalc);
+    ASSERT_EQ(Form.CurrentModule(), TAppModule::modCircleCalc);
     EXPECT_EQ(Focused(), Form.ModuleForm(TAppModule::modCircleCalc)->focusProxy());
-    EXPECT_EQ(Focused()->objectName(), QStringLiteral("Radius"));
+    EXPECT_EQ(FocusName(), QStringLiteral("Radius"));
 
     // Setup: Space opens the entry, here the printer font box.
     Key(Qt::Key_S, Qt::AltModifier);
@@ -282,7 +284,7 @@ TEST_F(MainFormTest, NavigationListsWorkFromTheKeyboard) {
     Key(Qt::Key_Down);
     EXPECT_EQ(Form.CurrentModule(), TAppModule::modPrefPrinting);
     Key(Qt::Key_Space);
-    EXPECT_EQ(Focused()->objectName(), QStringLiteral("PrinterFCB"));
+    EXPECT_EQ(FocusName(), QStringLiteral("PrinterFCB"));
 
     // Info: moving over a help entry opens nothing; Enter opens its topic.
     Key(Qt::Key_I, Qt::AltModifier);
@@ -303,6 +305,7 @@ TEST_F(MainFormTest, NavigationListsWorkFromTheKeyboard) {
     const QRect Paper = Tools->visualRect(Tools->model()->index(1, 0));
     QTest::mouseClick(Tools->viewport(), Qt::LeftButton, {}, Paper.center());
     EXPECT_EQ(Form.CurrentModule(), TAppModule::modPaperSizes);
+    ASSERT_NE(Focused(), nullptr);
     EXPECT_EQ(Focused()->accessibleName(), QStringLiteral("Copy"));
 }
 

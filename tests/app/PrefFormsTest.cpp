@@ -458,8 +458,10 @@ TEST_F(PrefFormsTest, DisabledProxyFieldsLookDisabledAndTakeNoKeys) {
             SCOPED_TRACE(E->objectName().toStdString() + " in style " + std::to_string(Style));
             EXPECT_FALSE(E->isEnabled());
             EXPECT_NE(Middle(E), Enabled[static_cast<std::size_t>(I++)]);
-            ASSERT_NE(LabelOf(E), nullptr);
-            EXPECT_FALSE(LabelOf(E)->isEnabled());
+            if (QLabel* Caption = LabelOf(E))
+                EXPECT_FALSE(Caption->isEnabled());
+            else
+                ADD_FAILURE() << "no caption";
         }
     }
     ApplyStyle(0);
