@@ -4,7 +4,7 @@ RELEASE_DIR := build/release
 TEST_DIR := build/test
 BENCH_DIR := build/bench
 
-.PHONY: run test bench build deps-build deps-test deps-bench clean format
+.PHONY: run test bench build package deps-build deps-test deps-bench deps-package clean format
 
 run: deps-build build
 	./$(RELEASE_DIR)/app/kalvinor
@@ -28,12 +28,21 @@ bench: deps-bench
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	bash bench/run.sh $(BENCH_DIR)
 
+# Debian packages of a Release build: kalvinor and libzarn-dev, in build/package.
+package: deps-package
+	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DKALVINOR_BUILD_TESTS=OFF
+	cmake --build $(RELEASE_DIR) -j $(JOBS)
+	cpack --config $(RELEASE_DIR)/CPackConfig.cmake -B build/package
+	@ls build/package/*.deb
+
 deps-build:
 	@bash scripts/install-deps.sh build
 deps-test:
 	@bash scripts/install-deps.sh test
 deps-bench:
 	@bash scripts/install-deps.sh bench
+deps-package:
+	@bash scripts/install-deps.sh package
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs every Debian/Ubuntu package the build, the tests or the benchmarks need and that is
-# missing. Usage: install-deps.sh [build|test|bench]. Stops naming a package that cannot be had.
+# missing. Usage: install-deps.sh [build|test|bench|package]. Stops naming a package that cannot be had.
 set -u
 what=${1:-build}
 
@@ -8,7 +8,9 @@ packages=(g++ cmake make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
           libsimpleini-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
           qtkeychain-qt6-dev)
 case "$what" in
-  test) packages+=(poppler-utils xvfb xauth desktop-file-utils groff-base python3 clang-format) ;;
+  test) packages+=(poppler-utils xvfb xauth desktop-file-utils groff-base python3 clang-format
+                   dpkg-dev appstream lintian) ;;
+  package) packages+=(dpkg-dev appstream lintian desktop-file-utils) ;;
   bench) packages+=(units qalc hyperfine jq time) ;;
 esac
 

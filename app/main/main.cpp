@@ -36,7 +36,7 @@ int main(int argc, char* argv[]) {
     QApplication App(argc, argv);
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     QApplication::setApplicationName(QStringLiteral("Kalvinor Pro"));
-    QApplication::setDesktopFileName(QStringLiteral("kalvinor"));
+    QApplication::setDesktopFileName(QStringLiteral(KALVINOR_APP_ID));
     // Every window takes the application icon.
     QApplication::setWindowIcon(AppIcon());
     RegisterModules();

@@ -6,6 +6,7 @@ set -u
 build=$1
 stage=$2
 source=$3
+APP_ID=${APP_ID:?the application id}
 [ -n "$stage" ] && [ "$stage" != / ] || { echo "FAIL: no stage folder" >&2; exit 1; }
 failures=0
 fail() {
@@ -23,8 +24,10 @@ fi
 for f in bin/kalvinor bin/kalvinor-cli; do
   [ -x "$stage/$f" ] || fail "$f is missing or not executable"
 done
-for f in share/kalvinor/whatsnew.txt share/applications/kalvinor.desktop \
-  share/icons/hicolor/scalable/apps/kalvinor.svg share/man/man1/kalvinor-cli.1; do
+for f in share/kalvinor/whatsnew.txt share/applications/$APP_ID.desktop \
+  share/metainfo/$APP_ID.metainfo.xml \
+  share/icons/hicolor/scalable/apps/kalvinor.svg share/man/man1/kalvinor-cli.1.gz \
+  share/man/man1/kalvinor.1.gz; do
   [ -s "$stage/$f" ] || fail "$f is missing or empty"
 done
 for page in "$source"/app/help/*.html; do
@@ -61,19 +64,40 @@ if [ -x "$stage/bin/kalvinor" ]; then
   [ -z "$needed" ] || fail "kalvinor loads at every start what only the services need: $needed"
 fi
 
-desktop=$stage/share/applications/kalvinor.desktop
+desktop=$stage/share/applications/$APP_ID.desktop
 if [ -s "$desktop" ]; then
   [ "$(head -n 1 "$desktop")" = "[Desktop Entry]" ] || fail "the desktop entry has no group header"
   for line in "Type=Application" "Name=Kalvinor Pro" "Exec=kalvinor" "Icon=kalvinor" \
-    "Categories=Utility;Calculator;Science;"; do
+    "Categories=Utility;Calculator;" "Keywords=unit;convert;converter;calculator;measurement;"; do
     grep -qxF "$line" "$desktop" || fail "the desktop entry lacks '$line'"
   done
   grep -qE '^Comment=.+' "$desktop" || fail "the desktop entry has no Comment"
   # Exec and Icon must name what was installed.
   exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
   [ -x "$stage/bin/$exec_name" ] || fail "Exec=$exec_name is not an installed program"
+  # Clean means no error, no warning and no hint.
   if command -v desktop-file-validate >/dev/null; then
-    desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the desktop entry"
+    report=$(desktop-file-validate "$desktop" 2>&1) && [ -z "$report" ] ||
+      fail "desktop-file-validate: $report"
+  fi
+fi
+
+metainfo=$stage/share/metainfo/$APP_ID.metainfo.xml
+if [ -s "$metainfo" ]; then
+  grep -qF "<id>$APP_ID</id>" "$metainfo" || fail "the AppStream file does not carry the id $APP_ID"
+  grep -qF "<launchable type=\"desktop-id\">$APP_ID.desktop</launchable>" "$metainfo" ||
+    fail "the AppStream file does not name the desktop entry"
+  # Each release of the release notes, and each README picture, is in it.
+  for version in $(sed -n 's/^Version \([^ ]*\) (.*/\1/p' "$source/app/whatsnew.txt"); do
+    grep -qF "<release version=\"$version\"" "$metainfo" || fail "the AppStream file lacks release $version"
+  done
+  for picture in $(sed -n 's/^!\[[^]]*\](\(docs\/[^)]*\)).*/\1/p' "$source/README.md"); do
+    [ -f "$source/$picture" ] || fail "the README shows $picture, which is missing"
+    grep -qF "/$picture</image>" "$metainfo" || fail "the AppStream file lacks the screenshot $picture"
+  done
+  if command -v appstreamcli >/dev/null; then
+    appstreamcli validate --no-net "$metainfo" >"$stage/appstream.log" 2>&1 ||
+      { cat "$stage/appstream.log" >&2; fail "appstreamcli validate rejects the AppStream file"; }
   fi
 fi
 
@@ -82,7 +106,8 @@ if [ -x "$stage/bin/kalvinor-cli" ]; then
   [ "$out" = 1.524 ] || fail "installed kalvinor-cli convert 5 ft m printed '$out'"
   # The man page gives every subcommand and every option the program's help shows an entry
   # of its own (a .TP heading), not merely a mention.
-  man_page=$stage/share/man/man1/kalvinor-cli.1
+  man_page=$stage/kalvinor-cli.1
+  gzip -dc "$stage/share/man/man1/kalvinor-cli.1.gz" >"$man_page" 2>/dev/null
   if [ -s "$man_page" ]; then
     headings=$(awk 'previous == ".TP" { print } { previous = $0 }' "$man_page" | sed 's/\\-/-/g')
     for sub in convert list eval; do
@@ -92,8 +117,10 @@ if [ -x "$stage/bin/kalvinor-cli" ]; then
       done
     done
     if command -v groff >/dev/null; then
-      warnings=$(groff -man -ww -z "$man_page" 2>&1)
-      [ -z "$warnings" ] || fail "groff warns about the man page: $warnings"
+      for page in "$stage"/share/man/man1/*.1.gz; do
+        warnings=$(gzip -dc "$page" | groff -man -ww -z 2>&1)
+        [ -z "$warnings" ] || fail "groff warns about $(basename "$page"): $warnings"
+      done
     fi
   fi
 fi
