@@ -147,14 +147,6 @@ void TPrefUpdatesForm::UpdateEnabling() {
     const bool Fields = Own && Ui.UseProxyCB->isChecked();
     const std::initializer_list<QWidget*> ProxyFields = {Ui.ProxyName, Ui.ProxyPort, Ui.ProxyUser,
                                                          Ui.ProxyPassword};
-    // The focus leaving a field that is switched off goes to the box that switched it off, not
-    // on to the next field, so that what is typed next lands nowhere.
-    if (QWidget* Focused = focusWidget(); Focused && Focused->hasFocus()) {
-        bool Leaving = !Own && Focused == Ui.UseProxyCB;
-        for (QWidget* W : ProxyFields)
-            Leaving = Leaving || (!Fields && (Focused == W || W->isAncestorOf(Focused)));
-        if (Leaving) (Own ? Ui.UseProxyCB : Ui.UseBrowserCB)->setFocus();
-    }
     Ui.UseProxyCB->setEnabled(Own);
     for (QWidget* W : ProxyFields)
         W->setEnabled(Fields);

@@ -32,8 +32,8 @@ TEST(MessageDialog, CaptionHeaderAndCentredHtmlBody) {
     }
 }
 
-// Every kind of message is captioned and headed alike; a failure of a tool window is the
-// application's error message, not a warning headed otherwise.
+// A warning is headed Warning and an error Error, as their captions say; a failure of a tool
+// window is the application's error message, not a warning headed otherwise.
 using MessageDialogUse = AppFixture;
 
 TEST_F(MessageDialogUse, CaptionAndHeaderAgree) {

@@ -466,8 +466,9 @@ TEST_F(PrefFormsTest, DisabledProxyFieldsLookDisabledAndTakeNoKeys) {
     }
     ApplyStyle(0);
 
-    // A field switched off while it has the focus passes it to the box that switched it off:
-    // what is typed next changes no field.
+    // Factory pressed in a proxy field: its key takes the focus to the Factory button before
+    // the fields are switched off, so what is typed next lands in no field (not in the next
+    // field still on, as when the focus left a field being switched off).
     W.UseBrowserCB->setChecked(false);
     W.UseProxyCB->setChecked(true);
     W.ProxyName->setFocus();
