@@ -1,11 +1,14 @@
 #include "calculator/CalculatorForm.h"
 
 #include "formatting/Formatter.h"
+#include "foundation/Errors.h"
 #include "main/Hints.h"
+#include "main/MessageDialog.h"
 #include "platform/FormatRecord.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -31,7 +34,11 @@ using TButtonField = QToolButton* TCalculatorForm::*;
 // Pictures that do not read well as text on a 30-pixel key.
 enum class TGlyph { gNone, gCopy, gPaste, gCancel, gExit, gBackSpace };
 
-QIcon GlyphIcon(TGlyph Glyph) {
+// Ink and Paper are the style's button text and field colours, so that the pictures stay
+// visible on the dark styles too; light ink means a dark key, where the red and the green
+// are lighter.
+QIcon GlyphIcon(TGlyph Glyph, const QColor& Ink, const QColor& Paper) {
+    const bool DarkKeys = Ink.lightness() >= 128;
     constexpr int Size = 16;
     constexpr qreal Ratio = 2.0; // sharp at 200 %
     QPixmap Pix(static_cast<int>(Size * Ratio), static_cast<int>(Size * Ratio));
@@ -39,11 +46,10 @@ QIcon GlyphIcon(TGlyph Glyph) {
     Pix.fill(Qt::transparent);
     QPainter P(&Pix);
     P.setRenderHint(QPainter::Antialiasing);
-    const QColor Ink(QStringLiteral("#303030"));
     switch (Glyph) {
     case TGlyph::gCopy:
         P.setPen(QPen(Ink, 1.2));
-        P.setBrush(Qt::white);
+        P.setBrush(Paper);
         P.drawRect(QRectF(2.5, 1.5, 8, 10));
         P.drawRect(QRectF(5.5, 4.5, 8, 10));
         break;
@@ -54,17 +60,18 @@ QIcon GlyphIcon(TGlyph Glyph) {
         P.setPen(QPen(Ink, 1.2));
         P.setBrush(QColor(QStringLiteral("#9a9a9a")));
         P.drawRect(QRectF(5.5, 1.0, 4, 3));
-        P.setBrush(Qt::white);
+        P.setBrush(Paper);
         P.drawRect(QRectF(7.5, 6.5, 7, 8));
         break;
     case TGlyph::gCancel:
-        P.setPen(QPen(QColor(QStringLiteral("#c62828")), 2.6, Qt::SolidLine, Qt::RoundCap));
+        P.setPen(QPen(QColor(DarkKeys ? QStringLiteral("#ef5350") : QStringLiteral("#c62828")), 2.6,
+                      Qt::SolidLine, Qt::RoundCap));
         P.drawLine(QPointF(3.5, 3.5), QPointF(12.5, 12.5));
         P.drawLine(QPointF(12.5, 3.5), QPointF(3.5, 12.5));
         break;
     case TGlyph::gExit: {
-        P.setPen(QPen(QColor(QStringLiteral("#2e7d32")), 2.6, Qt::SolidLine, Qt::RoundCap,
-                      Qt::RoundJoin));
+        P.setPen(QPen(QColor(DarkKeys ? QStringLiteral("#66bb6a") : QStringLiteral("#2e7d32")), 2.6,
+                      Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         QPainterPath Tick;
         Tick.moveTo(2.5, 8.5);
         Tick.lineTo(6.5, 12.5);
@@ -314,7 +321,7 @@ void TCalculatorForm::CreateButtons() {
         Btn->setToolButtonStyle(Qt::ToolButtonTextOnly);
         if (Def.Face.Glyph != TGlyph::gNone) {
             Btn->setToolButtonStyle(Qt::ToolButtonIconOnly);
-            Btn->setIcon(GlyphIcon(Def.Face.Glyph));
+            FGlyphs.emplace_back(Btn, static_cast<int>(Def.Face.Glyph));
         } else {
             SetCaption(Btn, Def.Face.Caption);
         }
@@ -326,10 +333,18 @@ void TCalculatorForm::CreateButtons() {
         connect(Btn, &QToolButton::clicked, this,
                 [this, Click = Def.Click] { Guarded([&] { Click(*this, FEngine); }); });
     }
+    UpdateGlyphs();
     InvBtn->setCheckable(true);
     QFont Bold = EqualsBtn->font();
     Bold.setBold(true);
     EqualsBtn->setFont(Bold);
+}
+
+void TCalculatorForm::UpdateGlyphs() {
+    const QPalette& Pal = CalcPanel->palette();
+    for (const auto& [Btn, Glyph] : FGlyphs)
+        Btn->setIcon(GlyphIcon(static_cast<TGlyph>(Glyph), Pal.color(QPalette::ButtonText),
+                               Pal.color(QPalette::Base)));
 }
 
 void TCalculatorForm::SetCaption(QToolButton* Button, const QString& Caption) {
@@ -418,9 +433,9 @@ void TCalculatorForm::Guarded(const std::function<void()>& Action) {
     try {
         Action();
     } catch (const std::exception& Error) {
-        // The engine traps most failures itself; memory overflow and the like come here.
-        ValueDisplay->setText(QString::fromStdString(Error.what()));
-        QApplication::beep();
+        // The engine traps most failures itself; memory and percent overflows come here and
+        // leave the display as it was.
+        ShowError(this, QString::fromStdString(Error.what()).toHtmlEscaped());
     }
 }
 
@@ -630,8 +645,26 @@ bool TCalculatorForm::eventFilter(QObject* Watched, QEvent* Event) {
     return QDialog::eventFilter(Watched, Event);
 }
 
+void TCalculatorForm::closeEvent(QCloseEvent* Event) {
+    // A result the caller cannot take is refused here, with the window left open to mend it
+    // (or to cancel), rather than closing as if cancelled.
+    if (!Cancelled) {
+        try {
+            (void)ToDouble(FCalculator.GetValue());
+        } catch (const std::exception& Error) {
+            ShowError(this, QString::fromStdString(Error.what()).toHtmlEscaped() +
+                                QStringLiteral("<br>The result is beyond the range a value "
+                                               "can take."));
+            Event->ignore();
+            return;
+        }
+    }
+    QDialog::closeEvent(Event);
+}
+
 void TCalculatorForm::changeEvent(QEvent* Event) {
     QDialog::changeEvent(Event);
+    if (Event->type() == QEvent::PaletteChange && CalcPanel) UpdateGlyphs();
     // Minimising the calculator minimises the application.
     if (Event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized) &&
         parentWidget())

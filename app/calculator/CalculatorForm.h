@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 class QLineEdit;
@@ -101,6 +102,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* Event) override;
+    void closeEvent(QCloseEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
     void changeEvent(QEvent* Event) override;
 
@@ -120,6 +122,8 @@ private:
     void SetHint(QWidget* Widget, const QString& Hint);
     // Sets a key's caption, in a smaller font when it would not fit the key.
     void SetCaption(QToolButton* Button, const QString& Caption);
+    // The pictures of the keys that show one, drawn in the style's colours.
+    void UpdateGlyphs();
     void UpdateDisplay();
     void UpdateMemory();
     void UpdateDPSpin();
@@ -136,6 +140,7 @@ private:
     TCalculatorLook FLook;
     int FKeyWidth = 30;
     std::vector<QToolButton*> FButtons;
+    std::vector<std::pair<QToolButton*, int>> FGlyphs; // a key and its picture
     TKeyTable FKeys{TKeyFocus::kfNone,
                     Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier};
     TSaved FSaved;

@@ -8,6 +8,7 @@
 #include "main/GeneralDM.h"
 #include "main/Hints.h"
 
+#include "controls/InputKeys.h"
 #include "controls/StateColors.h"
 
 #include <QAction>
@@ -70,11 +71,16 @@ TConversionsForm::TConversionsForm(TGeneralDM& DM, QWidget* Parent) : QWidget(Pa
          std::initializer_list<QWidget*>{Ui.FromValue, Ui.ToValue, Ui.DecimalPlacesSE, Ui.Scale1,
                                          Ui.Scale2, From().Search, To().Search})
         FFieldColors->Add(Field);
+    FInputKeys = new zarn::TZarnInputKeys(&FDM.DefUICtrl, this);
+    for (QWidget* Field :
+         std::initializer_list<QWidget*>{Ui.FromValue, Ui.DecimalPlacesSE, Ui.Scale1, Ui.Scale2})
+        FInputKeys->Add(Field);
 
     PopupCalculatorHook = [this](QWidget* Owner, double& Value, int Left, int Top) {
         const zarn::TZarnPrefValues& P = FDM.Prefs();
-        return PopupCalculator(Owner, FDM.ZarnCalculator, FDM.DefFormatter, Value, Left, Top,
-                               TCalculatorLook{P.HintsShown(), QStr(P.Font), P.FontSize});
+        return PopupCalculator(
+            Owner, FDM.ZarnCalculator, FDM.DefFormatter, Value, Left, Top,
+            TCalculatorLook{P.HintsShown(), PreferenceFont(P).family(), P.FontSize});
     };
 
     EditHiddenHook = [this](QWidget* Owner, zarn::TZarnMeasurement Measurement) {

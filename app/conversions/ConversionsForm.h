@@ -25,8 +25,9 @@ class QToolButton;
 class TLogPanel;
 class TAllUnitsView;
 namespace zarn {
+class TZarnInputKeys;
 class TZarnStateColors;
-}
+} // namespace zarn
 
 // The window's own controls, grouped so that callers and tests reach them by role (the grids'
 // controls are the grids').
@@ -228,6 +229,8 @@ private:
     TKeptUnit FKept[2];
     // The focus, hot and read-only colours of the shared settings on the edit fields.
     zarn::TZarnStateColors* FFieldColors = nullptr;
+    // Enter and Esc of the value fields, as the shared settings say.
+    zarn::TZarnInputKeys* FInputKeys = nullptr;
 
     QAction* FSwapAllAct = nullptr;
     QAction* FSwapUnitsAct = nullptr;

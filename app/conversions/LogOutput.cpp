@@ -11,6 +11,23 @@
 
 #include <algorithm>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+namespace {
+
+// What Qt's system converter writes: the ANSI code page on Windows, UTF-8 everywhere else.
+QString SystemEncodingName() {
+#ifdef Q_OS_WIN
+    return QStringLiteral("windows-") + QString::number(GetACP());
+#else
+    return QStringLiteral("UTF-8");
+#endif
+}
+
+} // namespace
+
 QString LogEncodingName(TLogEncoding Encoding) {
     switch (Encoding) {
     case TLogEncoding::leUTF8:
@@ -22,7 +39,7 @@ QString LogEncodingName(TLogEncoding Encoding) {
     case TLogEncoding::leUTF16BE:
         return QStringLiteral("UTF-16 BE (Unicode big-endian)");
     case TLogEncoding::leSystem:
-        return QStringLiteral("System Encoding (ANSI)");
+        return QStringLiteral("System encoding (") + SystemEncodingName() + QStringLiteral(")");
     }
     return {};
 }

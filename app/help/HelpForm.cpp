@@ -7,6 +7,7 @@
 #include "main/KeyTable.h"
 #include "main/MessageDialog.h"
 
+#include <QDesktopServices>
 #include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -112,6 +113,10 @@ QString UnitsReferenceDocument() {
     return Document;
 }
 
+bool IsHelpPage(const QUrl& Url) {
+    return Url.scheme() == UnitsScheme || Url.scheme() == QStringLiteral("qrc");
+}
+
 QVariant THelpBrowser::loadResource(int Type, const QUrl& Name) {
     if (Name.scheme() == UnitsScheme && Name.path() == QStringLiteral("units"))
         return UnitsReferenceDocument();
@@ -181,7 +186,9 @@ void THelpForm::createWidgets() {
     FBrowser = new THelpBrowser(this);
     FBrowser->setObjectName(QStringLiteral("HelpBrowser"));
     FBrowser->setAccessibleName(QStringLiteral("Help Page"));
-    FBrowser->setOpenExternalLinks(true);
+    // Links are followed here (FollowLink): pages of the help in this window, the rest in the
+    // desktop's browser.
+    FBrowser->setOpenLinks(false);
     Column->addWidget(FBrowser, 1);
 }
 
@@ -190,6 +197,7 @@ void THelpForm::createConnections() {
     connect(FForwardBtn, &QToolButton::clicked, FBrowser, &QTextBrowser::forward);
     connect(FHomeBtn, &QToolButton::clicked, this, [this] { ShowTopic(Topics::Contents); });
     connect(FSaveBtn, &QToolButton::clicked, this, [this] { SaveUnits(); });
+    connect(FBrowser, &QTextBrowser::anchorClicked, this, &THelpForm::FollowLink);
     connect(FBrowser, &QTextBrowser::backwardAvailable, FBackBtn, &QToolButton::setEnabled);
     connect(FBrowser, &QTextBrowser::forwardAvailable, FForwardBtn, &QToolButton::setEnabled);
     auto Find = [this] {
@@ -206,6 +214,14 @@ void THelpForm::ShowTopic(int Topic) {
     QUrl Url = HelpTopicUrl(Topic);
     if (Url.isEmpty()) Url = HelpTopicUrl(Topics::Contents);
     ShowUrl(Url);
+}
+
+void THelpForm::FollowLink(const QUrl& Link) {
+    const QUrl Url = FBrowser->source().resolved(Link);
+    if (IsHelpPage(Url))
+        ShowUrl(Url);
+    else
+        QDesktopServices::openUrl(Url);
 }
 
 void THelpForm::ShowUrl(const QUrl& Url) {
@@ -249,7 +265,7 @@ void THelpForm::SaveUnits() {
         QStringLiteral("HTML files (*.html *.htm);;All files (*)"));
     if (FileName.isEmpty()) return;
     if (!SaveUnitsReference(FileName))
-        ShowWarning(this, QStringLiteral("Save Units Reference"),
-                    QStringLiteral("The file could not be written:<br>") +
+        ShowWarning(this, QStringLiteral("Warning"),
+                    QStringLiteral("The units reference could not be written to:<br>") +
                         FileName.toHtmlEscaped());
 }

@@ -29,6 +29,8 @@ QUrl HelpTopicUrl(int Topic);
 QString UnitsReferenceDocument();
 // The user's own units, which the units reference lists in their measurements.
 void SetHelpCustomUnits(const zarn::TZarnCustomUnits& Units);
+// True for an address of the help's own pages.
+bool IsHelpPage(const QUrl& Url);
 
 class THelpBrowser : public QTextBrowser {
     Q_OBJECT
@@ -48,6 +50,9 @@ public:
     // Opens a topic; an unknown number opens the contents.
     void ShowTopic(int Topic);
     void ShowUrl(const QUrl& Url);
+    // A link of a page: the help's own pages (the units reference and its sections included)
+    // open here, any other address in the desktop's browser.
+    void FollowLink(const QUrl& Link);
     // Finds Text after the cursor on this page, else on the next page that has it (opening
     // it), else from the top of this page. True when found; the match is selected.
     bool Search(const QString& Text);

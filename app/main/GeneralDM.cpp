@@ -5,6 +5,7 @@
 #include "platform/Folders.h"
 
 #include <QDir>
+#include <QFontDatabase>
 #include <QWidget>
 
 using namespace zarn;
@@ -23,8 +24,11 @@ TGeneralDM::TGeneralDM()
     ZarnCalculator.SetFormatter(&DefFormatter);
     ZarnCalculator.SetDisplayFont("Arial");
     ZarnCalculator.SetCalculatorType(TZarnCalculatorType::ctScientific);
-    // Fields under the mouse take the hot colour of the preferences.
+    // Fields under the mouse take the hot colour of the preferences; Enter takes a field's
+    // value and selects it, Esc undoes the edit.
     DefUICtrl.SetShowHotTracking(true);
+    DefUICtrl.SetEnterDoesExit(true);
+    DefUICtrl.SetEscAsUndo(true);
 
     const TZarnSettingsLocation Location = SettingsLocation(true);
     FSettingsFolder = QStr(Location.Folder);
@@ -54,6 +58,18 @@ bool TGeneralDM::ApplyCustomUnits(const TZarnCustomUnits& Units, QString* Error)
     if (FCustomUnitsFile->Save(Converter, &Why)) return true;
     if (Error) *Error = QStr(Why);
     return false;
+}
+
+QString DisplayFontFamily(const std::string& Stored) {
+    const QString Family = QStr(Stored);
+    if (!Family.isEmpty() && QFontDatabase::hasFamily(Family)) return Family;
+    return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+}
+
+QFont PreferenceFont(const zarn::TZarnPrefValues& P) {
+    QFont Font(DisplayFontFamily(P.Font));
+    if (P.FontSize > 0) Font.setPointSize(P.FontSize);
+    return Font;
 }
 
 void ApplyHintsAndFont(QWidget& Window, const zarn::TZarnPrefValues& P) {

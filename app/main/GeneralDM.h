@@ -80,12 +80,13 @@ inline std::string StdStr(const QString& S) {
     return S.toStdString();
 }
 
+// The family windows show for the Font preference: the stored family where this machine has
+// it, else the desktop's general font. The preference itself keeps what was stored (the
+// default "Segoe UI" included), so the settings file does not change by being read here.
+QString DisplayFontFamily(const std::string& Stored);
+
 // The base font of every window: the preference font at the preference size.
-inline QFont PreferenceFont(const zarn::TZarnPrefValues& P) {
-    QFont Font(QStr(P.Font));
-    if (P.FontSize > 0) Font.setPointSize(P.FontSize);
-    return Font;
-}
+QFont PreferenceFont(const zarn::TZarnPrefValues& P);
 
 // For the small windows that keep each child's hint in its "zarnHint" property: the hints
 // become tool tips while hints are on, and the window takes the preference font.

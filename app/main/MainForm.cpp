@@ -5,6 +5,7 @@
 #include "help/Help.h"
 #include "help/HelpForm.h"
 #include "main/GeneralDM.h"
+#include "main/Hints.h"
 #include "main/MessageDialog.h"
 #include "main/ModuleForm.h"
 #include "main/ReadOnlyColour.h"
@@ -65,6 +66,12 @@ TNavGroup GroupOf(TAppModule Module) {
 
 constexpr int ModuleRole = Qt::UserRole + 1;
 constexpr int TopicRole = Qt::UserRole + 2;
+// An entry's hint, its tool tip while hints are on.
+constexpr int HintRole = Qt::UserRole + 3;
+
+void ShowItemHint(QStandardItem* Item, bool On) {
+    Item->setToolTip(On ? Item->data(HintRole).toString() : QString());
+}
 
 } // namespace
 
@@ -151,6 +158,7 @@ void TMainForm::createKeys() {
     FKeys.Add(
         KeyStroke(Qt::Key_M, Qt::AltModifier), FMeasurementsLB,
         [this] {
+            SetNavCollapsed(false);
             if (FCurrentModule != TAppModule::modConversions) {
                 FNavBar->setCurrentIndex(0);
                 DisplayForm(TAppModule::modConversions);
@@ -202,7 +210,7 @@ void TMainForm::createWidgets() {
     FCollapseBtn = new QToolButton(FNavPanel);
     FCollapseBtn->setAccessibleName(QStringLiteral("Collapse Modules"));
     FCollapseBtn->setText(QStringLiteral("«"));
-    FCollapseBtn->setToolTip(QStringLiteral("Collapse the navigation bar"));
+    SetHint(FCollapseBtn, QStringLiteral("Collapse the navigation bar"));
     auto* NavTitle = new QHBoxLayout;
     auto* TitleLbl = new QLabel(QStringLiteral("Modules"), FNavPanel);
     QFont TitleFont = TitleLbl->font();
@@ -235,13 +243,15 @@ void TMainForm::createWidgets() {
     FMeasurementsLB->setObjectName(QStringLiteral("MeasurementsLB"));
     FMeasurementsModel = FGroupModels[0];
     FMeasurementsLB->installEventFilter(this);
+    // The hint over the list where no entry is.
+    SetHint(FMeasurementsLB, QStringLiteral("Click to Choose Measurement"));
     NavLayout->addWidget(FNavBar, 1);
 
     // The collapsed bar: one narrow button that opens it again.
     FExpandBtn = new QToolButton(Central);
     FExpandBtn->setAccessibleName(QStringLiteral("Expand Modules"));
     FExpandBtn->setText(QStringLiteral("»\nM\no\nd\nu\nl\ne\ns"));
-    FExpandBtn->setToolTip(QStringLiteral("Modules"));
+    SetHint(FExpandBtn, QStringLiteral("Modules"));
     FExpandBtn->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     FExpandBtn->hide();
 
@@ -267,7 +277,8 @@ void TMainForm::FillGroupLists() {
         Item->setData(E.HelpTopic, TopicRole);
         const QString Hint =
             E.Hint.isEmpty() ? FKeys.HintOf(GroupList(E.Group), static_cast<int>(I) + 1) : E.Hint;
-        if (!Hint.isEmpty()) Item->setToolTip(Hint);
+        Item->setData(Hint, HintRole);
+        ShowItemHint(Item, FDM.Prefs().HintsShown());
         FGroupModels[static_cast<std::size_t>(E.Group)]->appendRow(Item);
     }
 }
@@ -282,11 +293,19 @@ void TMainForm::createConnections() {
             [this](TZarnMeasurement Measurement, int Unit, bool AsTo) {
                 GoToUnits(Measurement, AsTo ? -1 : Unit, AsTo ? Unit : -1);
             });
-    for (int G = 1; G < 4; ++G)
-        connect(FGroupLists[static_cast<std::size_t>(G)], &QListView::clicked, this,
-                [this, G](const QModelIndex& Index) {
-                    EntryChosen(static_cast<TNavGroup>(G), Index.row());
+    for (int G = 1; G < 4; ++G) {
+        QListView* List = FGroupLists[static_cast<std::size_t>(G)];
+        connect(List, &QListView::clicked, this, [this, G](const QModelIndex& Index) {
+            EntryChosen(static_cast<TNavGroup>(G), Index.row());
+        });
+        // Moving through the list by keys shows each entry's window, as a click does, and
+        // leaves the focus in the list so that the keys go on moving through it.
+        connect(List->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                [this, G, List](const QModelIndex& Current) {
+                    if (FSelectingEntry || !List->hasFocus() || !Current.isValid()) return;
+                    EntryShown(static_cast<TNavGroup>(G), Current.row());
                 });
+    }
 }
 
 QListView* TMainForm::GroupList(TNavGroup Group) const {
@@ -438,6 +457,10 @@ void TMainForm::closeEvent(QCloseEvent* Event) {
 }
 
 void TMainForm::DisplayForm(TAppModule Module) {
+    ShowModule(Module, true);
+}
+
+void TMainForm::ShowModule(TAppModule Module, bool TakeFocus) {
     const auto Slot = static_cast<std::size_t>(Module);
     if (Module == TAppModule::modNil) return;
     if (!FormList[Slot]) {
@@ -460,12 +483,15 @@ void TMainForm::DisplayForm(TAppModule Module) {
     SelectGroupEntry(Module);
     if (Module == TAppModule::modConversions) {
         Conversions()->UpdateDecimals();
-        Conversions()->Ui.FromValue->setFocus();
+        if (TakeFocus) Conversions()->Ui.FromValue->setFocus();
     } else if (auto* Form = qobject_cast<TModuleForm*>(FormList[Slot])) {
         Form->UpdateDecimals();
         if (TConversionsForm* Conv = Conversions())
             Form->FollowConversion(Conv->Measurement(), Conv->From().SelectedUnit(),
                                    Conv->To().SelectedUnit());
+        // The control the module names is its focus proxy; windows without one leave the
+        // focus where it is.
+        if (TakeFocus && Form->focusProxy()) Form->setFocus();
     }
 }
 
@@ -487,9 +513,11 @@ TModuleForm* TMainForm::Adopt(TModuleForm* Form, TAppModule Module) {
 void TMainForm::SelectGroupEntry(TAppModule Module) {
     QStandardItemModel* Model = FGroupModels[static_cast<std::size_t>(GroupOf(Module))];
     if (Module == TAppModule::modConversions) return;
+    FSelectingEntry = true;
     for (int R = 0; R < Model->rowCount(); ++R)
         if (Model->item(R)->data(ModuleRole).toInt() == static_cast<int>(Module))
             GroupList(GroupOf(Module))->setCurrentIndex(Model->index(R, 0));
+    FSelectingEntry = false;
 }
 
 void TMainForm::GroupChosen(int Index) {
@@ -514,9 +542,28 @@ void TMainForm::EntryChosen(TNavGroup Group, int Row) {
         DisplayForm(Module);
 }
 
+void TMainForm::EntryShown(TNavGroup Group, int Row) {
+    QStandardItem* Item = FGroupModels[static_cast<std::size_t>(Group)]->item(Row);
+    if (!Item) return;
+    // Help entries open only when chosen (click, Enter or Space), not in passing.
+    const auto Module = static_cast<TAppModule>(Item->data(ModuleRole).toInt());
+    if (Module != TAppModule::modNil && Module != FCurrentModule) ShowModule(Module, false);
+}
+
 void TMainForm::FocusGroup(TNavGroup Group) {
-    FNavBar->setCurrentIndex(static_cast<int>(Group));
+    // A collapsed bar opens, so that the key leads to a list the user can see.
+    SetNavCollapsed(false);
+    if (FNavBar->currentIndex() == static_cast<int>(Group))
+        GroupChosen(static_cast<int>(Group));
+    else
+        FNavBar->setCurrentIndex(static_cast<int>(Group));
     GroupList(Group)->setFocus();
+}
+
+void TMainForm::UpdateMeasurementsColour() {
+    const TZarnPrefValues& P = FDM.Prefs();
+    ApplyReadOnlyColour(FMeasurementsLB,
+                        FMeasurementsLB->hasFocus() ? P.OnFocusColor : P.ReadOnlyColor);
 }
 
 QString TMainForm::CaptionText() const {
@@ -545,10 +592,13 @@ void TMainForm::UpdateMeasurements() {
                      });
     const QSignalBlocker Block(FMeasurementsLB->selectionModel());
     FMeasurementsModel->clear();
+    const bool Hints = FDM.Prefs().HintsShown();
     for (const TZarnListEntry& E : FMeasurementList) {
         auto* Item = new QStandardItem(QStr(E.Text));
-        Item->setToolTip(QStringLiteral("Click to choose: <b>") + QStr(E.Text) +
-                         QStringLiteral("</b>"));
+        const QString Hint =
+            QStringLiteral("Click to choose: <b>") + QStr(E.Text) + QStringLiteral("</b>");
+        Item->setData(Hint, HintRole);
+        ShowItemHint(Item, Hints);
         FMeasurementsModel->appendRow(Item);
     }
     if (Old >= 0 && Old < FMeasurementsModel->rowCount())
@@ -620,13 +670,19 @@ void TMainForm::UpdateLanguage() {
 void TMainForm::UpdatePreferences() {
     const TZarnPrefValues& P = FDM.Prefs();
     const bool Hints = P.HintsShown();
-    for (int G = 0; G < 4; ++G)
+    for (int G = 0; G < 4; ++G) {
         FNavBar->setItemToolTip(G, Hints ? FKeys.HintOf(GroupList(static_cast<TNavGroup>(G)))
                                          : QString());
+        QStandardItemModel* Model = FGroupModels[static_cast<std::size_t>(G)];
+        for (int R = 0; R < Model->rowCount(); ++R)
+            ShowItemHint(Model->item(R), Hints);
+    }
+    ShowHints(*FNavPanel, Hints);
+    ShowHints(*FExpandBtn, Hints);
     QFont Font = PreferenceFont(P);
     setFont(Font);
-    SetMessageFont(QStr(P.Font), P.FontSize);
-    ApplyReadOnlyColour(FMeasurementsLB, P.ReadOnlyColor);
+    SetMessageFont(Font.family(), P.FontSize);
+    UpdateMeasurementsColour();
     FFinder->SetHint(FKeys.HintOf(FFinder->Field), Hints);
     ApplyReadOnlyColour(FFinder->Results, P.ReadOnlyColor);
     FDM.DefUICtrl.SetReadOnlyColor(P.ReadOnlyColor);
@@ -691,12 +747,30 @@ void TMainForm::ShowInfoEntry(TAppModule Module, int Topic) {
     if (Topic != 0) ShowHelpTopic(this, Topic);
 }
 
+bool TMainForm::ChooseEntryByKey(QWidget* Widget, QKeyEvent* Key) {
+    const int K = Key->key();
+    if (K != Qt::Key_Return && K != Qt::Key_Enter && K != Qt::Key_Space) return false;
+    if ((Key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    for (int G = 1; G < 4; ++G) {
+        QListView* List = FGroupLists[static_cast<std::size_t>(G)];
+        if (Widget != List) continue;
+        if (!List->currentIndex().isValid()) return false;
+        EntryChosen(static_cast<TNavGroup>(G), List->currentIndex().row());
+        return true;
+    }
+    return false;
+}
+
 bool TMainForm::HandleGlobalKey(QKeyEvent* Key) {
     return FKeys.Handle(Key->key(), Key->modifiers());
 }
 
 bool TMainForm::eventFilter(QObject* Watched, QEvent* Event) {
     const QEvent::Type Type = Event->type();
+    // Entering the measurement list colours it with the focus colour, leaving it with the
+    // read-only colour.
+    if (Watched == FMeasurementsLB && (Type == QEvent::FocusIn || Type == QEvent::FocusOut))
+        UpdateMeasurementsColour();
     if (Type != QEvent::KeyPress && Type != QEvent::KeyRelease)
         return QMainWindow::eventFilter(Watched, Event);
     auto* Widget = qobject_cast<QWidget*>(Watched);
@@ -707,6 +781,7 @@ bool TMainForm::eventFilter(QObject* Watched, QEvent* Event) {
     if (TranslateKeypadDecimal(Watched, Key)) return true;
     if (Type != QEvent::KeyPress) return false;
     if (HandleGlobalKey(Key)) return true;
+    if (ChooseEntryByKey(Widget, Key)) return true;
     if (FNavPanel->isAncestorOf(Widget) && Key->key() == Qt::Key_F1 &&
         Key->modifiers() == Qt::NoModifier) {
         ShowHelpTopic(this, NavBarHelpTopic);

@@ -123,7 +123,14 @@ private:
     void createConnections();
     void FillGroupLists();
     void GroupChosen(int Index);
+    // An entry chosen (click, Enter, Space): its window with the focus on its control, or its
+    // help topic.
     void EntryChosen(TNavGroup Group, int Row);
+    // An entry moved to by keys: its window, the focus staying in the list.
+    void EntryShown(TNavGroup Group, int Row);
+    void ShowModule(TAppModule Module, bool TakeFocus);
+    bool ChooseEntryByKey(QWidget* Widget, QKeyEvent* Key);
+    void UpdateMeasurementsColour();
     void SelectGroupEntry(TAppModule Module);
     // Takes a module window made by a factory and listens to what it announces.
     TModuleForm* Adopt(TModuleForm* Form, TAppModule Module);
@@ -143,6 +150,7 @@ private:
     TGeneralDM& FDM;
     bool FFirstRun = true;
     bool FSaved = false;
+    bool FSelectingEntry = false; // the window selects a group entry itself
     std::array<QWidget*, AppModuleCount> FormList{};
     TAppModule FCurrentModule = TAppModule::modNil;
     std::array<TAppModule, 4> FLastInGroup{};

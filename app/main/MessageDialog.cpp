@@ -8,7 +8,8 @@
 #include <QVBoxLayout>
 
 namespace {
-QString MsgFontName = QStringLiteral("Segoe UI");
+// Empty: the application's font.
+QString MsgFontName;
 int MsgFontSize = 9;
 
 void ShowMessage(QWidget* Parent, TMsgKind Kind, const QString& Header, const QString& Text) {
@@ -26,23 +27,31 @@ TMsgForm::TMsgForm(QWidget* Parent, TMsgKind Kind, const QString& Header, const 
     : QDialog(Parent) {
     setObjectName(QStringLiteral("MsgForm"));
     setWindowFlag(Qt::Tool);
-    const bool Warning = Kind == TMsgKind::mkWarning;
-    setWindowTitle(QStringLiteral("Kalvinor Pro") +
-                   (Warning ? QStringLiteral("- Warning") : QStringLiteral("- Information")));
+    struct TKindFace {
+        const char* Caption;
+        const char* Picture;
+        QStyle::StandardPixmap Icon;
+    };
+    static constexpr TKindFace Faces[] = {
+        {"Information", "Info48", QStyle::SP_MessageBoxInformation},
+        {"Warning", "Warning48", QStyle::SP_MessageBoxWarning},
+        {"Error", "Error48", QStyle::SP_MessageBoxCritical},
+    };
+    const TKindFace& Face = Faces[static_cast<int>(Kind)];
+    // The source text ran the title into the hyphen ("Kalvinor Pro- Warning").
+    setWindowTitle(QStringLiteral("Kalvinor Pro - ") + QString::fromLatin1(Face.Caption));
     setMinimumSize(453, 185);
 
     FPictureLbl = new QLabel(this);
-    FPictureLbl->setAccessibleName(Warning ? QStringLiteral("Warning48")
-                                           : QStringLiteral("Info48"));
-    const QIcon Icon = style()->standardIcon(Warning ? QStyle::SP_MessageBoxWarning
-                                                     : QStyle::SP_MessageBoxInformation);
-    FPictureLbl->setPixmap(Icon.pixmap(48, 48));
+    FPictureLbl->setAccessibleName(QString::fromLatin1(Face.Picture));
+    FPictureLbl->setPixmap(style()->standardIcon(Face.Icon).pixmap(48, 48));
     FPictureLbl->setFixedSize(48, 48);
 
     FHeaderLbl = new QLabel(Header, this);
     FHeaderLbl->setAccessibleName(QStringLiteral("Header"));
     FHeaderLbl->setTextFormat(Qt::PlainText);
-    QFont HeaderFont(MsgFontName);
+    QFont HeaderFont = font();
+    if (!MsgFontName.isEmpty()) HeaderFont.setFamily(MsgFontName);
     HeaderFont.setPointSize(MsgFontSize + 4);
     HeaderFont.setBold(true);
     FHeaderLbl->setFont(HeaderFont);
@@ -53,7 +62,8 @@ TMsgForm::TMsgForm(QWidget* Parent, TMsgKind Kind, const QString& Header, const 
     FBodyLbl->setWordWrap(true);
     FBodyLbl->setAlignment(Qt::AlignCenter);
     FBodyLbl->setText(QStringLiteral("<p align=\"center\">") + Text + QStringLiteral("</p>"));
-    QFont BodyFont(MsgFontName);
+    QFont BodyFont = font();
+    if (!MsgFontName.isEmpty()) BodyFont.setFamily(MsgFontName);
     BodyFont.setPointSize(MsgFontSize + 2);
     FBodyLbl->setFont(BodyFont);
 
@@ -98,6 +108,10 @@ void ShowInformation(QWidget* Parent, const QString& Header, const QString& Text
 
 void ShowWarning(QWidget* Parent, const QString& Header, const QString& Text) {
     ShowMessage(Parent, TMsgKind::mkWarning, Header, Text);
+}
+
+void ShowError(QWidget* Parent, const QString& Text) {
+    ShowMessage(Parent, TMsgKind::mkError, QStringLiteral("Error"), Text);
 }
 
 bool AskWarning(QWidget* Parent, const QString& Header, const QString& Text, const QString& First,

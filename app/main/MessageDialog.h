@@ -7,7 +7,8 @@ class QHBoxLayout;
 class QLabel;
 class QPushButton;
 
-enum class TMsgKind { mkInformation, mkWarning };
+// An error is the message of a failure the window cannot show in place.
+enum class TMsgKind { mkInformation, mkWarning, mkError };
 
 class TMsgForm : public QDialog {
     Q_OBJECT
@@ -38,6 +39,8 @@ void ShowWarning(QWidget* Parent, const QString& Header, const QString& Text);
 // A warning that asks: true when First is chosen, false for Other (or Esc).
 bool AskWarning(QWidget* Parent, const QString& Header, const QString& Text, const QString& First,
                 const QString& Other);
+// The application's error message: captioned and headed "Error".
+void ShowError(QWidget* Parent, const QString& Text);
 
 // The font the dialog takes (the preferred font of the application).
 void SetMessageFont(const QString& Name, int PointSize);

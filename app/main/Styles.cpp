@@ -59,6 +59,9 @@ QPalette StylePalette(int WindowStyle) {
     QPalette P(QColor(S.Button), QColor(S.Window));
     P.setColor(QPalette::Window, QColor(S.Window));
     P.setColor(QPalette::Base, QColor(S.Base));
+    // A disabled field shows the button face, as the fields of the library do (Disabled
+    // colour), so that it does not look like one that takes input.
+    P.setColor(QPalette::Disabled, QPalette::Base, QColor(S.Button));
     P.setColor(QPalette::AlternateBase, QColor(S.Window).lighter(104));
     P.setColor(QPalette::Button, QColor(S.Button));
     P.setColor(QPalette::Highlight, QColor(S.Highlight));

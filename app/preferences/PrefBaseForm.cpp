@@ -5,6 +5,8 @@
 #include "main/Hints.h"
 #include "main/MessageDialog.h"
 
+#include "controls/InputKeys.h"
+
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -29,11 +31,14 @@ QToolButton* MakeToolButton(QWidget* Parent, const QString& Name) {
 
 TPrefBaseForm::TPrefBaseForm(TGeneralDM& DM, const QString& Header, int Topic, QWidget* Parent)
     : TModuleForm(Parent), FDM(DM), FTopic(Topic),
-      FKeys(TKeyFocus::kfNone,
+      // A key gives its button the focus first, so that the field being edited is left and
+      // its value taken before the command runs.
+      FKeys(TKeyFocus::kfTarget,
             Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier) {
     setAutoFillBackground(true);
     // Named by its caption, so that assistive technology says which window shows.
     setAccessibleName(Header.trimmed());
+    FInputKeys = new zarn::TZarnInputKeys(&DM.DefUICtrl, this);
     auto* Layout = new QVBoxLayout(this);
     Layout->setContentsMargins(6, 6, 6, 6);
     auto* Bar = new QHBoxLayout;

@@ -9,6 +9,9 @@
 
 class TGeneralDM;
 class QLabel;
+namespace zarn {
+class TZarnInputKeys;
+}
 class QToolButton;
 class QVBoxLayout;
 
@@ -43,6 +46,8 @@ protected:
     TGeneralDM& FDM;
     // Set while the controls are being filled, so that their signals change nothing.
     bool FFilling = false;
+    // The value fields' Enter and Esc, as the shared settings say.
+    zarn::TZarnInputKeys* FInputKeys = nullptr;
 
 private:
     QToolButton* FSaveBtn = nullptr;

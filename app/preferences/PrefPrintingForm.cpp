@@ -3,6 +3,7 @@
 #include "main/GeneralDM.h"
 #include "main/Hints.h"
 
+#include "controls/InputKeys.h"
 #include "settings/PreferenceTable.h"
 
 #include <QFontComboBox>
@@ -64,14 +65,17 @@ void TPrefPrintingForm::createWidgets() {
         Grid->addWidget(S, Row++, 1);
     }
     auto* Note = new QLabel(
-        QStringLiteral("Only a basic printing engine is included, for more sophisticated "
-                       "printing we recommend that you copy and paste the Log into MS Word or "
-                       "some other Editor."),
+        QStringLiteral(
+            "Only a basic printing engine is included, for more sophisticated "
+            "printing we recommend that you copy and paste the Log into a word processor "
+            "or some other Editor."),
         this);
     Note->setObjectName(QStringLiteral("NoteLbl"));
     Note->setWordWrap(true);
     Grid->addWidget(Note, Row, 0, 1, 3);
     Grid->setColumnStretch(3, 1);
+    for (QSpinBox* S : {Ui.PrinterFontSizeSE, Ui.MarginTop, Ui.MarginBottom, Ui.MarginLeft})
+        FInputKeys->Add(S);
 
     // "Font to used" in the source text is a plain slip.
     SetHint(Ui.PrinterFCB, QStringLiteral("Font to use when printing the Log."));

@@ -1,10 +1,12 @@
 #include "preferences/PrefUIForm.h"
 
+#include "controls/InputKeys.h"
 #include "controls/ZarnColors.h"
 #include "main/GeneralDM.h"
 #include "main/Hints.h"
 #include "main/Styles.h"
 #include "settings/PreferenceTable.h"
+#include "settings/Preferences.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -24,6 +26,8 @@
 
 #include <QSpinBox>
 #include <algorithm>
+
+#include <array>
 
 using namespace zarn;
 
@@ -162,6 +166,8 @@ void TPrefUIForm::createWidgets() {
     };
     AddSci(Ui.MaxValue, QStringLiteral("MaxValue"), QStringLiteral("Max Value:"), 0);
     AddSci(Ui.MinValue, QStringLiteral("MinValue"), QStringLiteral("Min Value:"), 1);
+    FInputKeys->Add(Ui.MaxValue);
+    FInputKeys->Add(Ui.MinValue);
     Checks->addWidget(Sci);
     auto* Inches = new QHBoxLayout;
     Ui.InchFractionCB = new QComboBox(this);
@@ -191,6 +197,7 @@ void TPrefUIForm::createWidgets() {
     const TZarnPrefRange Sizes = PreferenceRange(&TZarnPrefValues::FontSize);
     Ui.DefSizeSE->setRange(Sizes.Min, Sizes.Max);
     Ui.DefSizeSE->setKeyboardTracking(false); // typed sizes apply on leaving
+    FInputKeys->Add(Ui.DefSizeSE);
     Fonts->addWidget(new QLabel(QStringLiteral("Default Font"), this), 0, 0);
     Fonts->addWidget(Ui.DefaultFCB, 0, 1);
     Fonts->addWidget(Ui.DefSizeSE, 0, 2);
@@ -341,7 +348,8 @@ void TPrefUIForm::UpdateChanges() {
     Ui.PrefixFnCB->setChecked(FDM.ZarnCalculator.GetPrefixFunctions());
     Ui.PrecedenceCB->setChecked(FDM.ZarnCalculator.GetPrecedence());
     Ui.ShowHintCB->setChecked(P.HintsShown());
-    Ui.DefaultFCB->setCurrentFont(QFont(QStr(P.Font)));
+    // The family in use: a stored one this machine lacks stays stored until another is chosen.
+    Ui.DefaultFCB->setCurrentFont(PreferenceFont(P));
     Ui.DefSizeSE->setValue(P.FontSize);
     SetBoxColour(Ui.ROCCB, P.ReadOnlyColor);
     SetBoxColour(Ui.FocusCCB, P.OnFocusColor);
@@ -419,8 +427,26 @@ void TPrefUIForm::ColourChosen(QComboBox* Box) {
 }
 
 void TPrefUIForm::PickColour(QComboBox* Box) {
-    const QColor Chosen = QColorDialog::getColor(ToQColor(Box->currentData().toInt()), this);
-    if (Chosen.isValid()) SetBoxColour(Box, FromQColor(Chosen));
+    TZarnPrefValues& P = FDM.Prefs();
+    // The dialog offers the custom colours kept in the preferences; a slot never set offers
+    // white, the dialog's own blank.
+    std::array<QColor, CustomColourCount> Offered;
+    for (std::size_t I = 0; I < CustomColourCount; ++I) {
+        int Value = 0;
+        Offered[I] =
+            CustomColourValue(P.CustomColours[I], Value) ? ToQColor(Value) : QColor(Qt::white);
+        QColorDialog::setCustomColor(static_cast<int>(I), Offered[I]);
+    }
+    QColorDialog Dialog(ToQColor(Box->currentData().toInt()), this);
+    Dialog.setObjectName(QStringLiteral("ColourDialog"));
+    if (Dialog.exec() != QDialog::Accepted) return;
+    // Kept: every slot set before or changed now (as the dialog's OK keeps them).
+    for (std::size_t I = 0; I < CustomColourCount; ++I) {
+        const QColor Now = QColorDialog::customColor(static_cast<int>(I));
+        if (!P.CustomColours[I].empty() || Now != Offered[I])
+            P.CustomColours[I] = CustomColourText(I, FromQColor(Now));
+    }
+    if (Dialog.selectedColor().isValid()) SetBoxColour(Box, FromQColor(Dialog.selectedColor()));
 }
 
 void TPrefUIForm::SciEdited(QLineEdit* Edit, bool Max) {

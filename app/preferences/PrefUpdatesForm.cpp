@@ -5,6 +5,8 @@
 #include "main/MessageDialog.h"
 #include "settings/PreferenceTable.h"
 
+#include "controls/InputKeys.h"
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -56,13 +58,14 @@ void TPrefUpdatesForm::createWidgets() {
     const TZarnPrefRange Ports = PreferenceRange(&TZarnPrefValues::ProxyPort);
     Ui.ProxyPort->setRange(Ports.Min, Ports.Max);
     Ui.ProxyPort->setKeyboardTracking(false);
+    FInputKeys->Add(Ui.ProxyPort);
     Ui.ProxyUser = MakeEdit(this, QStringLiteral("ProxyUser"), QStringLiteral("Username:"));
     Ui.ProxyPassword = MakeEdit(this, QStringLiteral("ProxyPassword"), QStringLiteral("Password:"));
     Ui.ProxyPassword->setEchoMode(QLineEdit::Password);
-    // "*" for every typed character; the colours stay those of the current style.
+    // "*" for every typed character; nothing else of the style changes (a disabled field
+    // keeps its disabled look).
     Ui.ProxyPassword->setStyleSheet(
-        QStringLiteral("QLineEdit { lineedit-password-character: 42; background: palette(base); "
-                       "color: palette(text); }"));
+        QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
     Ui.PasswordNoteLbl = new QLabel(this);
     Ui.PasswordNoteLbl->setObjectName(QStringLiteral("PasswordNoteLbl"));
     Ui.UpdateURL = MakeEdit(this, QStringLiteral("UpdateURL"), QStringLiteral("Update URL:"));
@@ -83,7 +86,9 @@ void TPrefUpdatesForm::createWidgets() {
     Grid->addWidget(Ui.UseBrowserCB, Row++, 0, 1, 3);
     Grid->addWidget(Ui.UseProxyCB, Row++, 0, 1, 3);
     auto AddRow = [&](const QString& Caption, QWidget* W) {
-        Grid->addWidget(new QLabel(Caption, this), Row, 0);
+        auto* Label = new QLabel(Caption, this);
+        Label->setBuddy(W);
+        Grid->addWidget(Label, Row, 0);
         Grid->addWidget(W, Row++, 1);
     };
     AddRow(QStringLiteral("Proxy Name:"), Ui.ProxyName);
@@ -139,11 +144,15 @@ void TPrefUpdatesForm::createConnections() {
 
 void TPrefUpdatesForm::UpdateEnabling() {
     const bool Own = !Ui.UseBrowserCB->isChecked();
-    Ui.UseProxyCB->setEnabled(Own);
     const bool Fields = Own && Ui.UseProxyCB->isChecked();
-    for (QWidget* W : std::initializer_list<QWidget*>{Ui.ProxyName, Ui.ProxyPort, Ui.ProxyUser,
-                                                      Ui.ProxyPassword})
+    const std::initializer_list<QWidget*> ProxyFields = {Ui.ProxyName, Ui.ProxyPort, Ui.ProxyUser,
+                                                         Ui.ProxyPassword};
+    Ui.UseProxyCB->setEnabled(Own);
+    for (QWidget* W : ProxyFields)
         W->setEnabled(Fields);
+    // A field's caption follows its enabling.
+    for (QLabel* Label : findChildren<QLabel*>())
+        if (Label->buddy()) Label->setEnabled(Label->buddy()->isEnabled());
 }
 
 void TPrefUpdatesForm::StoreFields() {

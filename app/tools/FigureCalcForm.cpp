@@ -58,6 +58,8 @@ TFigureCalcForm::TFigureCalcForm(TGeneralDM& DM, const QString& Title, int Topic
     UpdatePreferences();
     UpdateDecimals();
     Recompute();
+    // Shown by the main window, the window gives the focus to its radius field.
+    setFocusProxy(FEdits.front());
     FEdits.front()->setFocus();
 }
 
@@ -162,7 +164,7 @@ void TFigureCalcForm::ShowError(const QString& Text) {
     if (ErrorHook)
         ErrorHook(Text);
     else
-        ShowWarning(this, QStringLiteral("Error"), Text);
+        ::ShowError(this, Text);
 }
 
 void TFigureCalcForm::FieldExit(int Index) {
@@ -218,7 +220,7 @@ void TFigureCalcForm::PopupCalc(int Index) {
     const QPoint At = FPicture->mapToGlobal(QPoint(0, 0));
     const zarn::TZarnPrefValues& P = FDM.Prefs();
     if (PopupCalculator(this, FDM.ZarnCalculator, FDM.DefFormatter, Value, At.x(), At.y(),
-                        TCalculatorLook{P.HintsShown(), QStr(P.Font), P.FontSize})) {
+                        TCalculatorLook{P.HintsShown(), PreferenceFont(P).family(), P.FontSize})) {
         Edit->SetAsFloat(Value);
         UpdateDecimals();
         Edit->setFocus();

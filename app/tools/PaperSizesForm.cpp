@@ -122,7 +122,7 @@ TPaperSizesForm::TPaperSizesForm(TGeneralDM& DM, QWidget* Parent)
     AddCopyMenu({1, 2, 3, 5});
     // The last item copies the square-inch column; its caption keeps the menu's wording.
     CopyPM()->actions().back()->setText(QStringLiteral("Copy \"Area sq in\""));
-    SetColumnLayout(104, 150, false, 150);
+    SetColumnLayout(104, 150, false);
     UpdatePreferences();
     Fill();
     CopyBtn()->setFocus();

@@ -66,6 +66,9 @@ TToolGridForm::TToolGridForm(TGeneralDM& DM, const QString& Title, const QString
     FGrid->setWordWrap(false);
     FMainLayout->addWidget(FGrid, 1);
 
+    // Shown by the main window, the window gives the focus to its copy button.
+    setFocusProxy(FCopyBtn);
+
     connect(FCopyBtn, &QToolButton::clicked, this, [this] { CopyRow(); });
     connect(FHelpBtn, &QToolButton::clicked, this, [this] { ShowHelpTopic(this, FTopic); });
 }
@@ -93,6 +96,7 @@ void TToolGridForm::SetRows(const TRows& Rows) {
             FModel->setItem(R, C, Item);
         }
     SelectRow(std::clamp(Current, 0, std::max(0, FModel->rowCount() - 1)));
+    UpdateLayout();
 }
 
 int TToolGridForm::RowCount() const {
@@ -175,20 +179,47 @@ void TToolGridForm::SetColumnLayout(int FirstWidth, int MaxWidth, bool FirstShar
     UpdateLayout();
 }
 
+int TToolGridForm::ContentWidth(int Column) const {
+    // The view measures every cell of the column (its tables are far below its row limit).
+    const QAbstractItemView* View = FGrid;
+    return std::max(FGrid->horizontalHeader()->sectionSizeHint(Column),
+                    View->sizeHintForColumn(Column));
+}
+
 void TToolGridForm::UpdateLayout() {
     const int Columns = FModel->columnCount();
     if (Columns == 0) return;
-    const int Sharing = FFirstShares ? Columns : Columns - 1;
-    if (!FFirstShares) FGrid->setColumnWidth(0, FFirstWidth);
-    if (Sharing <= 0) return;
+    std::vector<int> Needed(static_cast<std::size_t>(Columns));
+    for (int C = 0; C < Columns; ++C)
+        Needed[static_cast<std::size_t>(C)] = ContentWidth(C);
+    const int First = FFirstShares ? 0 : std::max(FFirstWidth, Needed[0]);
+    if (!FFirstShares) FGrid->setColumnWidth(0, First);
+    const int Start = FFirstShares ? 0 : 1;
+    if (Columns - Start <= 0) return;
     // Room left after the fixed column, the scroll bar, one grid line per column and the borders.
-    const int Left = FGrid->width() - (FFirstShares ? 0 : FFirstWidth) -
-                     style()->pixelMetric(QStyle::PM_ScrollBarExtent) - Columns -
-                     2 * FGrid->frameWidth();
-    int Width = std::max(Left / Sharing, FMinWidth);
-    if (FMaxWidth > 0) Width = std::min(Width, FMaxWidth);
-    for (int C = FFirstShares ? 0 : 1; C < Columns; ++C)
-        FGrid->setColumnWidth(C, Width);
+    int Left = FGrid->width() - First - style()->pixelMetric(QStyle::PM_ScrollBarExtent) - Columns -
+               2 * FGrid->frameWidth();
+    // The columns share the room equally (each within MinWidth and MaxWidth), but none is made
+    // narrower than its text: such a column takes what it needs and the others share the rest.
+    std::vector<bool> Fixed(static_cast<std::size_t>(Columns), false);
+    int Sharing = Columns - Start;
+    int Width = 0;
+    for (bool Changed = true; Changed && Sharing > 0;) {
+        Changed = false;
+        Width = std::max(Left / Sharing, FMinWidth);
+        if (FMaxWidth > 0) Width = std::min(Width, FMaxWidth);
+        for (int C = Start; C < Columns; ++C) {
+            const auto I = static_cast<std::size_t>(C);
+            if (Fixed[I] || Needed[I] <= Width) continue;
+            Fixed[I] = Changed = true;
+            Left -= Needed[I];
+            --Sharing;
+        }
+    }
+    for (int C = Start; C < Columns; ++C) {
+        const auto I = static_cast<std::size_t>(C);
+        FGrid->setColumnWidth(C, Fixed[I] ? Needed[I] : Width);
+    }
 }
 
 void TToolGridForm::resizeEvent(QResizeEvent* Event) {

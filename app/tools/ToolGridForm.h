@@ -61,6 +61,8 @@ protected:
     // First column fixed, the others share the rest up to MaxWidth each (0: no cap).
     void SetColumnLayout(int FirstWidth, int MaxWidth, bool FirstShares, int MinWidth = 20);
     void resizeEvent(QResizeEvent* Event) override;
+    // The width a column's header and cells need to show in full.
+    int ContentWidth(int Column) const;
 
     TGeneralDM& FDM;
     QVBoxLayout* FMainLayout = nullptr;

@@ -209,6 +209,10 @@ std::vector<TZarnMeasurementReference> BuildUnitsReference(const TZarnUnitConver
                     } catch (const std::exception&) {
                         // Left without a sample: the formula text stands alone.
                     }
+                } else if (U == Storage) {
+                    // "1 Metres = 1 Metres" says nothing; the row is what the others are in.
+                    E.Kind = TZarnUnitDefKind::udFactor;
+                    E.Definition = E.Name + " (storage unit)";
                 } else {
                     E.Kind = Row.Inverse != 0 ? TZarnUnitDefKind::udReciprocal
                                               : TZarnUnitDefKind::udFactor;
@@ -242,8 +246,10 @@ std::string UnitsReferenceHtml(const std::vector<TZarnMeasurementReference>& Ref
         H += "<p>Storage unit: <b>" + Escape(S.StorageUnit) + "</b>. " +
              std::to_string(S.Units.size()) + " units.</p>\n";
         if (!S.Note.empty()) H += "<p>" + Escape(S.Note) + "</p>\n";
-        H += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n<tr><th>Name</th>"
-             "<th>US Name</th><th>Abbreviation</th><th>Definition</th></tr>\n";
+        // Just short of the full width: a table of exactly the width overshoots it by its
+        // border and brings up a sideways scroll bar. The definitions wrap within it.
+        H += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"99%\">\n"
+             "<tr><th>Name</th><th>US Name</th><th>Abbreviation</th><th>Definition</th></tr>\n";
         for (const TZarnUnitReferenceEntry& E : S.Units) {
             // The user's own units are set apart, in italics with a tag.
             const bool Custom = E.Kind == TZarnUnitDefKind::udCustom;

@@ -7,8 +7,10 @@
 #include "formatting/FractionText.h"
 #include "foundation/TextUtils.h"
 
+#include <array>
 #include <cfloat>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace zarn {
@@ -42,6 +44,32 @@ TZarnPrefRow Flag(const char* Key, bool V::*Field, bool Default) {
 TZarnPrefRow Text(const char* Key, std::string V::*Field, const char* Default) {
     return TZarnPref<std::string>{
         .Section = Defaults, .Key = Key, .Default = Default, .Field = Field};
+}
+
+constexpr std::array<const char*, CustomColourCount> CustomColourKeys = {
+    "CustomColour 0",  "CustomColour 1",  "CustomColour 2",  "CustomColour 3",
+    "CustomColour 4",  "CustomColour 5",  "CustomColour 6",  "CustomColour 7",
+    "CustomColour 8",  "CustomColour 9",  "CustomColour 10", "CustomColour 11",
+    "CustomColour 12", "CustomColour 13", "CustomColour 14", "CustomColour 15"};
+
+template <std::size_t I> std::string GetCustomColour(const T& P) {
+    return P.Values.CustomColours[I];
+}
+template <std::size_t I> void SetCustomColour(T& P, const std::string& S) {
+    P.Values.CustomColours[I] = S;
+}
+
+// One row per slot; a slot the file does not hold is empty after loading.
+template <std::size_t... I>
+void AddCustomColours(std::vector<TZarnPrefRow>& R, std::index_sequence<I...>) {
+    (R.push_back(TZarnPref<std::string>{.Section = Defaults,
+                                        .Key = CustomColourKeys[I],
+                                        .Default = "",
+                                        .Get = &GetCustomColour<I>,
+                                        .Set = &SetCustomColour<I>,
+                                        .AbsentGivesDefault = true,
+                                        .SkipEmpty = true}),
+     ...);
 }
 
 template <class E> TZarnPrefRow Choice(const char* Key, E V::*Field, E Default, E Min, E Max) {
@@ -220,6 +248,7 @@ std::vector<TZarnPrefRow> MakeTable() {
     R.push_back(Int("Log Save Format", &V::LogSaveFormat, 0, 0, 3));
     R.push_back(Int("Copy Form", &V::CopyForm, 0, 0, 2));
     R.push_back(Flag("Copy Plain Digits", &V::CopyPlainDigits, false));
+    AddCustomColours(R, std::make_index_sequence<CustomColourCount>());
     return R;
 }
 

@@ -47,6 +47,8 @@ template <class T> struct TZarnPref {
     bool AbsentGivesDefault = false;
     // False for a key that files of older versions hold and that is only read.
     bool Saved = true;
+    // Text values: an empty one is not written (a key the file holds only once it has one).
+    bool SkipEmpty = false;
     TZarnPrefForm Form = TZarnPrefForm::pfPlain;
 
     T Value(const TZarnPrefTargets& Targets) const {

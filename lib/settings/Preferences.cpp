@@ -72,6 +72,8 @@ void SaveRow(TZarnStoreCtrl& S, const TZarnPref<X>& R, const TZarnPrefTargets& T
     if (!R.Saved) return;
     SelectSection(S, R.Section);
     const X Value = R.Value(T);
+    if constexpr (std::is_same_v<X, std::string>)
+        if (R.SkipEmpty && Value.empty()) return;
     if constexpr (std::is_same_v<X, int>)
         S.WriteInteger(R.Key, Value);
     else if constexpr (std::is_same_v<X, bool>)
@@ -90,6 +92,27 @@ void SaveRow(TZarnStoreCtrl& S, const TZarnPref<X>& R, const TZarnPrefTargets& T
 }
 
 } // namespace
+
+std::string CustomColourText(std::size_t Slot, int Colour) {
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    std::string Text = "Color";
+    Text += static_cast<char>('A' + Slot % CustomColourCount);
+    Text += '=';
+    for (int Shift = 20; Shift >= 0; Shift -= 4)
+        Text += Hex[(Colour >> Shift) & 0xF];
+    return Text;
+}
+
+bool CustomColourValue(const std::string& Text, int& Colour) {
+    std::string Digits = TrimBlanks(Text);
+    if (const std::size_t Eq = Digits.find('='); Eq != std::string::npos)
+        Digits = TrimBlanks(Digits.substr(Eq + 1));
+    if (Digits.empty() || Digits.size() > 6 ||
+        Digits.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+        return false;
+    Colour = std::stoi(Digits, nullptr, 16);
+    return true;
+}
 
 TZarnSettingsLocation SettingsLocation(bool CreateFolder) {
     TZarnSettingsLocation L;
@@ -140,7 +163,6 @@ void TZarnPreferences::LoadPreferences() {
         Values, *FFormatter.GetFloatSettings(), FConverter, FCalculator, *FVault, ScrambleKey};
     for (const TZarnPrefRow& Row : PreferenceTable())
         std::visit([&](const auto& R) { LoadRow(FStore, R, Targets); }, Row);
-    FStore.ReadCustomColors();
     LoadHiddenUnits();
     LoadFavourites();
     LoadRecent();
@@ -151,7 +173,6 @@ bool TZarnPreferences::SavePreferences() {
         Values, *FFormatter.GetFloatSettings(), FConverter, FCalculator, *FVault, ScrambleKey};
     for (const TZarnPrefRow& Row : PreferenceTable())
         std::visit([&](const auto& R) { SaveRow(FStore, R, Targets); }, Row);
-    FStore.WriteCustomColors();
     SaveHiddenUnits();
     SaveFavourites();
     SaveRecent();

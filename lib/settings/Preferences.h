@@ -7,6 +7,7 @@
 #include "settings/PasswordVault.h"
 #include "settings/RecentConversions.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -19,6 +20,16 @@ class TZarnCalculator;
 
 enum class TZarnHintState : std::uint8_t { hsOff, hsOn };
 enum class TZarnWindowState : std::uint8_t { wsNormal, wsMinimized, wsMaximized };
+
+// The colour dialog's custom colours, one text per slot as the settings file keeps them under
+// "CustomColour 0" to "CustomColour 15": "Color" + the slot's letter (A to P) + "=" + the colour
+// value in six hex digits ("ColorA=C0FFEE"). An empty text is a slot never set; it is not
+// written.
+inline constexpr std::size_t CustomColourCount = 16;
+std::string CustomColourText(std::size_t Slot, int Colour);
+// The colour value of a slot's text (the "ColorX=" part may be missing); false for an empty
+// or unreadable text.
+bool CustomColourValue(const std::string& Text, int& Colour);
 
 // The preference variables that live outside the shared components. A new object holds the
 // defaults of the preference table, which has a row for every field.
@@ -64,6 +75,7 @@ struct TZarnPrefValues {
     int LogSaveFormat{};    // and of its Save
     int CopyForm{};         // the conversion's Copy: 0 unit names, 1 abbreviations, 2 number only
     bool CopyPlainDigits{}; // copied numbers without groups and with "." (else as displayed)
+    std::array<std::string, CustomColourCount> CustomColours;
 
     bool HintsShown() const { return HintState == TZarnHintState::hsOn; }
 

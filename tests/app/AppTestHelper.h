@@ -3,11 +3,14 @@
 // points the settings file into a fresh temporary folder before the data module is made.
 #include "help/Help.h"
 #include "main/GeneralDM.h"
+#include "main/MessageDialog.h"
 #include "main/Modules.h"
 #include "services/Services.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -29,6 +32,33 @@ inline QApplication& TestApp() {
     (void)Registered;
     return *Instance;
 }
+
+// What one message dialog showed.
+struct TShownMessage {
+    QString Caption;
+    QString Header;
+    QString Text;
+};
+
+// While it lives, every message dialog that comes up is recorded and closed with Ok, so that
+// code which shows messages modally runs on.
+class TMessageCatcher {
+public:
+    TMessageCatcher() {
+        QObject::connect(&FTimer, &QTimer::timeout, [this] {
+            auto* Msg = qobject_cast<TMsgForm*>(QApplication::activeModalWidget());
+            if (!Msg || !Msg->isVisible()) return;
+            Shown.push_back({Msg->windowTitle(), Msg->HeaderLbl()->text(), Msg->BodyLbl()->text()});
+            Msg->accept();
+        });
+        FTimer.start(5);
+    }
+
+    std::vector<TShownMessage> Shown;
+
+private:
+    QTimer FTimer;
+};
 
 class AppFixture : public ::testing::Test {
 protected:

@@ -2,6 +2,7 @@
 #include "AppTestHelper.h"
 
 #include "formatting/Formatter.h"
+#include "main/Styles.h"
 #include "platform/FormatRecord.h"
 
 #include <QClipboard>
@@ -133,16 +134,31 @@ TEST_F(CalculatorFormTest, PopupHandsBackTheEngineValueUnlessCancelled) {
 TEST_F(CalculatorFormTest, PopupPlacesTheWindowAndRefusesAResultBeyondDouble) {
     double Value = 2;
     QPoint Shown;
+    TMessageCatcher Messages;
+    bool StayedOpen = false;
     const bool Taken = Popup(
         Calc, Formatter, Value,
-        [this](F& W) {
+        [this, &StayedOpen](F& W) {
             Calc.SetValue(1e400L);
+            // Exit, F10 and the close box each say why, and the window stays to mend it.
+            W.ExitBtn->click();
+            QTest::keyClick(W.CalcPanel, Qt::Key_F10);
+            W.close();
+            StayedOpen = W.isVisible();
+            QTest::keyClicks(W.CalcPanel, QStringLiteral("a7"));
             W.ExitBtn->click();
         },
         &Shown);
     EXPECT_EQ(Shown, QPoint(40, 50));
-    EXPECT_FALSE(Taken);
-    EXPECT_DOUBLE_EQ(Value, 2);
+    EXPECT_TRUE(StayedOpen);
+    ASSERT_EQ(Messages.Shown.size(), 3u);
+    for (const TShownMessage& M : Messages.Shown) {
+        EXPECT_EQ(M.Caption, QStringLiteral("Kalvinor Pro - Error"));
+        EXPECT_EQ(M.Header, QStringLiteral("Error"));
+        EXPECT_TRUE(M.Text.contains(QStringLiteral("overflow"))) << M.Text.toStdString();
+    }
+    EXPECT_TRUE(Taken);
+    EXPECT_DOUBLE_EQ(Value, 7);
 }
 
 TEST_F(CalculatorFormTest, ButtonsDriveTheEngine) {
@@ -550,16 +566,59 @@ TEST_F(CalculatorFormTest, ClosedWindowNoLongerHearsTheEngine) {
     Calc.OnDisplayChange() = nullptr;
 }
 
-TEST_F(CalculatorFormTest, FailuresOutsideTheEngineTrapAreShownInPlace) {
+TEST_F(CalculatorFormTest, FailuresOutsideTheEngineTrapShowTheErrorMessage) {
     auto Form = ShowForm();
+    TMessageCatcher Messages;
+    // Memory: M+ of the largest value onto itself; percent: the largest value % of itself.
     Calc.SetMemory(LDBL_MAX);
     Calc.SetValue(LDBL_MAX);
+    const QString Before = Form->ValueDisplay->text();
     Form->MemoryAddBtn->click();
-    EXPECT_FALSE(Form->ValueDisplay->text().isEmpty());
-    EXPECT_NE(Form->ValueDisplay->text(), Display(LDBL_MAX));
+    EXPECT_EQ(Form->ValueDisplay->text(), Before);
+    Calc.SetValue(LDBL_MAX);
+    QTest::keyClicks(Form->CalcPanel, QStringLiteral("*"));
+    Calc.SetValue(LDBL_MAX);
+    QTest::keyClicks(Form->CalcPanel, QStringLiteral("%"));
+    ASSERT_EQ(Messages.Shown.size(), 2u);
+    for (const TShownMessage& M : Messages.Shown) {
+        EXPECT_EQ(M.Header, QStringLiteral("Error"));
+        EXPECT_TRUE(M.Text.contains(QStringLiteral("Floating point overflow")))
+            << M.Text.toStdString();
+    }
+    for (QLineEdit* Field : {Form->ValueDisplay, Form->MemoryDisplay})
+        EXPECT_FALSE(Field->text().contains(QStringLiteral("overflow")));
     // The window keeps working afterwards.
     QTest::keyClicks(Form->CalcPanel, QStringLiteral("a1+1="));
     EXPECT_NEAR(static_cast<double>(Calc.GetValue()), 2, 1e-12);
+}
+
+TEST_F(CalculatorFormTest, PicturesStayVisibleOnEveryStyle) {
+    // How far a picture's most distinct pixel is from the key's face (sum over R, G, B).
+    auto Contrast = [](QToolButton* Key) {
+        const QColor Face = Key->palette().color(QPalette::Button);
+        const QImage Image = Key->icon().pixmap(32, 32).toImage();
+        int Best = 0;
+        for (int Y = 0; Y < Image.height(); ++Y)
+            for (int X = 0; X < Image.width(); ++X) {
+                const QColor C = Image.pixelColor(X, Y);
+                if (C.alpha() < 200) continue;
+                Best = std::max(Best, std::abs(C.red() - Face.red()) +
+                                          std::abs(C.green() - Face.green()) +
+                                          std::abs(C.blue() - Face.blue()));
+            }
+        return Best;
+    };
+    for (int Style : {0, 11, 12}) {
+        ApplyStyle(Style);
+        auto Form = ShowForm();
+        for (QToolButton* Key :
+             {Form->CopyBtn, Form->PasteBtn, Form->CancelBtn, Form->ExitBtn, Form->BackSpaceBtn}) {
+            SCOPED_TRACE(Key->objectName().toStdString() + " in style " + std::to_string(Style));
+            ASSERT_FALSE(Key->icon().isNull());
+            EXPECT_GE(Contrast(Key), 150);
+        }
+    }
+    ApplyStyle(0);
 }
 
 TEST_F(CalculatorFormTest, MinimisingMinimisesTheApplicationWindow) {

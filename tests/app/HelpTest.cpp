@@ -7,8 +7,11 @@
 #include "main/MainForm.h"
 #include "main/ModuleForm.h"
 
+#include <QDesktopServices>
 #include <QFile>
 #include <QListView>
+#include <QScrollBar>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -152,3 +155,74 @@ TEST_F(HelpTest, UnitsReferenceIsSavedAsHtml) {
     EXPECT_FALSE(
         THelpForm::SaveUnitsReference(ConfigDir.filePath(QStringLiteral("no/such/dir/u.html"))));
 }
+
+namespace {
+
+// Records what would be handed to the desktop's browser.
+class TUrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    std::vector<QUrl> Urls;
+public Q_SLOTS:
+    void Open(const QUrl& Url) { Urls.push_back(Url); }
+};
+
+// The middle of the first place Text is shown, made visible, in viewport coordinates.
+QPoint PlaceOf(QTextBrowser& Browser, const QString& Text) {
+    const QTextCursor Found = Browser.document()->find(Text);
+    EXPECT_FALSE(Found.isNull()) << Text.toStdString();
+    QTextCursor Middle(Browser.document());
+    Middle.setPosition((Found.selectionStart() + Found.selectionEnd()) / 2);
+    Browser.setTextCursor(Middle);
+    Browser.ensureCursorVisible();
+    return Browser.cursorRect(Middle).center();
+}
+
+} // namespace
+
+TEST_F(HelpTest, UnitsLinksOpenInTheHelpWindow) {
+    TUrlRecorder Outside;
+    for (const char* Scheme : {"kalvinor", "http", "https"})
+        QDesktopServices::setUrlHandler(QString::fromLatin1(Scheme), &Outside, "Open");
+    THelpForm Form;
+    Form.show();
+    Form.ShowTopic(::Topics::Contents);
+    THelpBrowser& Browser = *Form.Browser();
+    QTest::mouseClick(Browser.viewport(), Qt::LeftButton, {},
+                      PlaceOf(Browser, QStringLiteral("Units of measurement")));
+    EXPECT_EQ(Browser.source(), QUrl(QStringLiteral("kalvinor:units")));
+    // A measurement's link goes to its section of the same page.
+    Browser.verticalScrollBar()->setValue(0);
+    QTest::mouseClick(Browser.viewport(), Qt::LeftButton, {},
+                      PlaceOf(Browser, QStringLiteral("Distance (Length)")));
+    EXPECT_EQ(Browser.source(), QUrl(QStringLiteral("kalvinor:units#m1")));
+    EXPECT_GT(Browser.verticalScrollBar()->value(), 0);
+    EXPECT_TRUE(Outside.Urls.empty());
+    // Back returns to the contents; a web address still goes to the browser.
+    Browser.backward();
+    Browser.backward();
+    EXPECT_EQ(Browser.source(), HelpTopicUrl(::Topics::Contents));
+    Form.FollowLink(QUrl(QStringLiteral("https://example.invalid/")));
+    EXPECT_EQ(Outside.Urls, std::vector<QUrl>{QUrl(QStringLiteral("https://example.invalid/"))});
+    for (const char* Scheme : {"kalvinor", "http", "https"})
+        QDesktopServices::unsetUrlHandler(QString::fromLatin1(Scheme));
+}
+
+TEST_F(HelpTest, UnitsReferenceFitsTheWindowsWidth) {
+    THelpForm Form;
+    Form.show();
+    Form.ShowTopic(::Topics::Units);
+    // The window's own size and narrower or wider ones: never a sideways scroll bar.
+    for (int Width = 500; Width <= 900; Width += 20) {
+        SCOPED_TRACE(Width);
+        Form.resize(Width, 600);
+        QApplication::processEvents();
+        EXPECT_EQ(Form.Browser()->horizontalScrollBar()->maximum(), 0);
+    }
+    // The definitions are wrapped where they need it, not the whole table widened.
+    Form.resize(500, 600);
+    QApplication::processEvents();
+    EXPECT_LE(Form.Browser()->document()->size().width(), Form.Browser()->viewport()->width());
+}
+
+#include "HelpTest.moc"

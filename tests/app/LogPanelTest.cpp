@@ -201,11 +201,22 @@ TEST_F(LogPanelTest, SaveDialogOffersTheEncodingsAndWritesTheChosenFile) {
         ASSERT_NE(D, nullptr);
         Seen = D->directory().absolutePath();
         ASSERT_EQ(D->EncodingCB()->count(), LogEncodingCount);
+        // The system encoding by its name (Qt writes UTF-8 outside Windows).
+        const QString System = D->EncodingCB()->itemText(LogEncodingCount - 1);
+#ifdef Q_OS_WIN
+        EXPECT_TRUE(System.startsWith(QStringLiteral("System encoding (windows-")));
+#else
+        EXPECT_EQ(System, QStringLiteral("System encoding (UTF-8)"));
+#endif
         D->SetEncoding(TLogEncoding::leUTF16BE);
         D->selectFile(Dir.filePath(QStringLiteral("chosen"))); // ".txt" is added
         QMetaObject::invokeMethod(D, "accept", Qt::DirectConnection);
     });
     EXPECT_TRUE(Panel->HandleKey(Qt::Key_F5, Qt::NoModifier));
+#ifndef Q_OS_WIN
+    EXPECT_EQ(EncodeLogLines({QStringLiteral("\u00E9")}, TLogEncoding::leSystem),
+              QByteArray("\xC3\xA9\r\n"));
+#endif
     EXPECT_EQ(Seen, QDir(Dir.path()).absolutePath());
     EXPECT_EQ(ReadAll(Dir.filePath(QStringLiteral("chosen.txt"))),
               QByteArray("\xFE\xFF\0a\0\r\0\n", 8));

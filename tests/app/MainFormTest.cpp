@@ -8,6 +8,7 @@
 
 #include <QClipboard>
 #include <QFile>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +20,8 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolBox>
+#include <QToolButton>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -249,4 +252,179 @@ TEST_F(MainFormTest, ReadOnlyListsKeepReadableTextOnTheirColour) {
         EXPECT_EQ(Pal.color(QPalette::Text), C.Text);
         EXPECT_EQ(Form.Conversions()->From().Grid->palette().color(QPalette::Text), C.Text);
     }
+}
+
+TEST_F(MainFormTest, NavigationListsWorkFromTheKeyboard) {
+    TMainForm Form(*DM);
+    Start(Form);
+    QApplication::setActiveWindow(&Form);
+    Form.SetNavCollapsed(true);
+    Form.Conversions()->Ui.FromValue->setFocus();
+    auto Focused = [] { return QApplication::focusWidget(); };
+    auto FocusName = [&Focused] { return Focused() ? Focused()->objectName() : QString(); };
+    // A key to the focused control (to the window while none has the focus).
+    auto Key = [&Focused, &Form](int K, Qt::KeyboardModifiers Mods = Qt::NoModifier) {
+        QTest::keyClick(Focused() ? Focused() : &Form, static_cast<Qt::Key>(K), Mods);
+    };
+    // Alt+O opens a collapsed bar at the Tools list, on the tool shown last (the first here).
+    Key(Qt::Key_O, Qt::AltModifier);
+    QListView* Tools = Form.GroupList(TNavGroup::ngTools);
+    EXPECT_FALSE(Form.NavCollapsed());
+    EXPECT_TRUE(Tools->isVisible());
+    EXPECT_EQ(Focused(), Tools);
+    EXPECT_EQ(Form.CurrentModule(), TAppModule::modAWG);
+    // The arrows show each entry's window as they pass, the focus staying in the list.
+    Key(Qt::Key_Down);
+    EXPECT_EQ(Form.CurrentModule(), TAppModule::modPaperSizes);
+    EXPECT_EQ(Focused(), Tools);
+    Key(Qt::Key_Down);
+    EXPECT_EQ(Form.CurrentModule(), TAppModule::modPrefix);
+    // Enter opens the entry: the focus goes to the control its window names.
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Return);
+    ASSERT_EQ(Form.CurrentModule(), TAppModule::modCircleCalc);
+    EXPECT_EQ(Focused(), Form.ModuleForm(TAppModule::modCircleCalc)->focusProxy());
+    EXPECT_EQ(FocusName(), QStringLiteral("Radius"));
+
+    // Setup: Space opens the entry, here the printer font box.
+    Key(Qt::Key_S, Qt::AltModifier);
+    QListView* Setup = Form.GroupList(TNavGroup::ngSetup);
+    EXPECT_EQ(Focused(), Setup);
+    EXPECT_EQ(Form.CurrentModule(), TAppModule::modPrefUI);
+    Key(Qt::Key_Down);
+    EXPECT_EQ(Form.CurrentModule(), TAppModule::modPrefPrinting);
+    Key(Qt::Key_Space);
+    EXPECT_EQ(FocusName(), QStringLiteral("PrinterFCB"));
+
+    // Info: moving over a help entry opens nothing; Enter opens its topic.
+    Key(Qt::Key_I, Qt::AltModifier);
+    QListView* Info = Form.GroupList(TNavGroup::ngInfo);
+    EXPECT_EQ(Focused(), Info);
+    EXPECT_EQ(Form.CurrentModule(), TAppModule::modSplash);
+    Key(Qt::Key_Down);
+    EXPECT_EQ(Form.CurrentModule(), TAppModule::modFileView);
+    Key(Qt::Key_Down);
+    EXPECT_TRUE(HelpTopics.empty());
+    EXPECT_EQ(Form.CurrentModule(), TAppModule::modFileView);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(HelpTopics, std::vector<int>{10700});
+
+    // Back to Tools: the tool shown last; a click on an entry gives its control the focus too.
+    Key(Qt::Key_O, Qt::AltModifier);
+    EXPECT_EQ(Form.CurrentModule(), TAppModule::modCircleCalc);
+    const QRect Paper = Tools->visualRect(Tools->model()->index(1, 0));
+    QTest::mouseClick(Tools->viewport(), Qt::LeftButton, {}, Paper.center());
+    EXPECT_EQ(Form.CurrentModule(), TAppModule::modPaperSizes);
+    ASSERT_NE(Focused(), nullptr);
+    EXPECT_EQ(Focused()->accessibleName(), QStringLiteral("Copy"));
+}
+
+TEST_F(MainFormTest, MeasurementListTakesTheFocusColourAndHintsOverItsEmptyArea) {
+    DM->Prefs().OnFocusColor = ZarnRGB(0xFF, 0xEE, 0x00);
+    DM->Prefs().ReadOnlyColor = ZarnRGB(0xF0, 0xFF, 0xFF);
+    TMainForm Form(*DM);
+    Start(Form);
+    QApplication::setActiveWindow(&Form);
+    QListView* List = Form.MeasurementsLB();
+    auto Base = [List] { return List->palette().color(QPalette::Base); };
+    QTest::keyClick(Form.Conversions()->Ui.FromValue, Qt::Key_M, Qt::AltModifier);
+    ASSERT_TRUE(List->hasFocus());
+    EXPECT_EQ(Base(), QColor(0xFF, 0xEE, 0x00));
+    Form.Conversions()->Ui.FromValue->setFocus();
+    EXPECT_EQ(Base(), QColor(0xF0, 0xFF, 0xFF));
+
+    // Tall enough for room below the last entry.
+    Form.resize(1076, 1400);
+    QApplication::processEvents();
+    const QModelIndex Last = List->model()->index(List->model()->rowCount() - 1, 0);
+    const QPoint Below(10, List->visualRect(Last).bottom() + 20);
+    ASSERT_LT(Below.y(), List->viewport()->height());
+    ASSERT_FALSE(List->indexAt(Below).isValid());
+    auto TipAt = [List](const QPoint& At) {
+        QToolTip::hideText();
+        QHelpEvent Help(QEvent::ToolTip, At, List->viewport()->mapToGlobal(At));
+        QApplication::sendEvent(List->viewport(), &Help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(TipAt(Below), QStringLiteral("Click to Choose Measurement"));
+    EXPECT_EQ(TipAt(List->visualRect(List->model()->index(0, 0)).center()),
+              QStringLiteral("Click to choose: <b>Acceleration</b>"));
+    QToolTip::hideText();
+}
+
+TEST_F(MainFormTest, HintsOffSilenceEveryHintOfTheNavigation) {
+    TMainForm Form(*DM);
+    Start(Form);
+    auto Hints = [&Form] {
+        QStringList Shown;
+        for (int G = 0; G < 4; ++G) {
+            QAbstractItemModel* Model = Form.GroupList(static_cast<TNavGroup>(G))->model();
+            for (int R = 0; R < Model->rowCount(); ++R)
+                Shown << Model->index(R, 0).data(Qt::ToolTipRole).toString();
+            Shown << Form.NavBar()->itemToolTip(G);
+        }
+        for (QToolButton* B : Form.findChildren<QToolButton*>())
+            if (B->accessibleName().endsWith(QStringLiteral("Modules"))) Shown << B->toolTip();
+        Shown << Form.MeasurementsLB()->toolTip();
+        Shown.removeAll(QString());
+        return Shown;
+    };
+    const QStringList On = Hints();
+    for (const char* Hint : {"Click to choose: <b>Acceleration</b>", "Click to Choose Measurement",
+                             "Info about Kalvinor Pro", "Collapse the navigation bar", "Modules",
+                             "Extra Tools<br>ShortCut: [Alt-O]  ",
+                             "Open the Help System at Units of Measurement.<br>ShortCut: [Alt-U]"})
+        EXPECT_TRUE(On.contains(QString::fromLatin1(Hint))) << Hint;
+    DM->Prefs().HintState = TZarnHintState::hsOff;
+    Form.UpdatePreferences();
+    EXPECT_EQ(Hints(), QStringList());
+    // A new language refills the list; its entries stay silent.
+    DM->Prefs().Language = TZarnLanguage::elEnglishUS;
+    Form.UpdateLanguage();
+    EXPECT_EQ(Hints(), QStringList());
+    DM->Prefs().HintState = TZarnHintState::hsOn;
+    Form.UpdatePreferences();
+    EXPECT_EQ(Hints().size(), On.size());
+}
+
+TEST_F(MainFormTest, StoredFontIsKeptAndShownAsTheDesktopFontWhereTheMachineLacksIt) {
+    if (QFontDatabase::hasFamily(QStringLiteral("Segoe UI")))
+        GTEST_SKIP() << "this machine has the stored family";
+    TMainForm Form(*DM);
+    Start(Form);
+    const QString Desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    EXPECT_EQ(DM->Prefs().Font, "Segoe UI");
+    EXPECT_EQ(Form.font().family(), Desktop);
+    EXPECT_EQ(Form.Conversions()->font().family(), Desktop);
+    // A family the machine has is shown as it is.
+    const QString Installed = QFontDatabase::families().value(0);
+    ASSERT_FALSE(Installed.isEmpty());
+    DM->Prefs().Font = StdStr(Installed);
+    Form.UpdatePreferences();
+    EXPECT_EQ(Form.font().family(), Installed);
+    DM->Prefs().Font = "Segoe UI";
+    Form.close();
+    // The stored family goes back to the file unchanged.
+    QFile File(DM->SettingsFile());
+    ASSERT_TRUE(File.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(File.readAll().contains("\nFont = Segoe UI"));
+}
+
+TEST_F(MainFormTest, FromFieldUndoesByEscAndSelectsItsValueOnEnter) {
+    TMainForm Form(*DM);
+    Start(Form);
+    QApplication::setActiveWindow(&Form);
+    QLineEdit* From = Form.Conversions()->Ui.FromValue;
+    From->setFocus();
+    const QString Shown = From->text();
+    From->selectAll();
+    QTest::keyClicks(From, QStringLiteral("12"));
+    QTest::keyClick(From, Qt::Key_Escape);
+    EXPECT_EQ(From->text(), Shown);
+    From->selectAll();
+    QTest::keyClicks(From, QStringLiteral("2*3"));
+    QTest::keyClick(From, Qt::Key_Return);
+    EXPECT_TRUE(From->hasFocus());
+    EXPECT_EQ(From->text(), QStringLiteral("6.0000"));
+    EXPECT_EQ(From->selectedText(), From->text());
 }

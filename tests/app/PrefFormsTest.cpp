@@ -7,9 +7,11 @@
 #include "preferences/PrefPrintingForm.h"
 #include "preferences/PrefUIForm.h"
 #include "preferences/PrefUpdatesForm.h"
+#include "settings/Preferences.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QFile>
 #include <QFontComboBox>
@@ -167,7 +169,7 @@ TEST_F(PrefFormsTest, FontChangeReachesEveryWindowAndRestoreBringsBackTheSavedFo
     EXPECT_EQ(QStr(DM->Prefs().Font), Saved);
     EXPECT_EQ(DM->Prefs().FontSize, 9);
     EXPECT_EQ(Form.Widgets().DefSizeSE->value(), 9);
-    EXPECT_EQ(Main->font().family(), Saved);
+    EXPECT_EQ(Main->font().family(), DisplayFontFamily(StdStr(Saved)));
     EXPECT_EQ(Printing.font().pointSize(), 9);
 }
 
@@ -401,4 +403,139 @@ TEST_F(PrefSignalsTest, TheUserInterfaceWindowAnnouncesItsChanges) {
     EXPECT_EQ(Preferences.count(), 1);
     QTest::keyClick(Form.RestoreBtn(), Qt::Key_Space);
     EXPECT_EQ(Preferences.count(), 2);
+}
+
+TEST_F(PrefFormsTest, CommandKeysFirstTakeTheFieldBeingEdited) {
+    QApplication::setActiveWindow(Main.get());
+    auto& Form = Show<TPrefPrintingForm>(TAppModule::modPrefPrinting);
+    QSpinBox* Top = Form.Widgets().MarginTop;
+    Top->setFocus();
+    Top->selectAll();
+    QTest::keyClicks(Top, QStringLiteral("123"));
+    ASSERT_EQ(DM->Prefs().MarginTop, 50); // typed, not yet taken
+    TMessageCatcher Messages;
+    QTest::keyClick(Top, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(Messages.Shown.size(), 1u);
+    EXPECT_EQ(Messages.Shown[0].Header, QStringLiteral("Information"));
+    EXPECT_EQ(DM->Prefs().MarginTop, 123);
+    DM->Prefs().MarginTop = 1;
+    DM->Preferences.LoadPreferences();
+    EXPECT_EQ(DM->Prefs().MarginTop, 123);
+
+    // Restore, too, first leaves the field (whose typed value then gives way to the file's).
+    Top->setFocus();
+    Top->selectAll();
+    QTest::keyClicks(Top, QStringLiteral("7"));
+    QTest::keyClick(Top, Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(DM->Prefs().MarginTop, 123);
+    EXPECT_EQ(Top->value(), 123);
+}
+
+TEST_F(PrefFormsTest, DisabledProxyFieldsLookDisabledAndTakeNoKeys) {
+    QApplication::setActiveWindow(Main.get());
+    auto& Form = Show<TPrefUpdatesForm>(TAppModule::modPrefUpdates);
+    const auto& W = Form.Widgets();
+    // The colour in the middle of a field, as drawn.
+    auto Middle = [](QWidget* Field) {
+        const QImage Image = Field->grab().toImage();
+        return Image.pixelColor(Image.width() / 2, Image.height() / 2);
+    };
+    auto LabelOf = [&Form](QWidget* Field) {
+        for (QLabel* L : Form.findChildren<QLabel*>())
+            if (L->buddy() == Field) return L;
+        return static_cast<QLabel*>(nullptr);
+    };
+    for (int Style : {0, 12}) {
+        ApplyStyle(Style);
+        W.UseBrowserCB->setChecked(false);
+        W.UseProxyCB->setChecked(true);
+        std::vector<QColor> Enabled;
+        for (QLineEdit* E : {W.ProxyName, W.ProxyUser, W.ProxyPassword})
+            Enabled.push_back(Middle(E));
+        W.UseBrowserCB->setChecked(true);
+        int I = 0;
+        for (QLineEdit* E : {W.ProxyName, W.ProxyUser, W.ProxyPassword}) {
+            SCOPED_TRACE(E->objectName().toStdString() + " in style " + std::to_string(Style));
+            EXPECT_FALSE(E->isEnabled());
+            EXPECT_NE(Middle(E), Enabled[static_cast<std::size_t>(I++)]);
+            if (QLabel* Caption = LabelOf(E))
+                EXPECT_FALSE(Caption->isEnabled());
+            else
+                ADD_FAILURE() << "no caption";
+        }
+    }
+    ApplyStyle(0);
+
+    // Factory pressed in a proxy field: its key takes the focus to the Factory button before
+    // the fields are switched off, so what is typed next lands in no field (not in the next
+    // field still on, as when the focus left a field being switched off).
+    W.UseBrowserCB->setChecked(false);
+    W.UseProxyCB->setChecked(true);
+    W.ProxyName->setFocus();
+    QTest::keyClick(W.ProxyName, Qt::Key_F, Qt::AltModifier); // Factory: browser settings
+    ASSERT_FALSE(W.ProxyName->isEnabled());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("abc"));
+    for (QLineEdit* E : {W.ProxyName, W.ProxyUser, W.ProxyPassword, W.UpdateURL})
+        EXPECT_TRUE(E->text().isEmpty()) << E->objectName().toStdString();
+}
+
+TEST_F(PrefFormsTest, ColourDialogOffersAndKeepsTheCustomColours) {
+    auto& Form = Show<TPrefUIForm>(TAppModule::modPrefUI);
+    DM->Prefs().CustomColours[3] = CustomColourText(3, ZarnRGB(0x12, 0x34, 0x56));
+    QColor Offered3, Offered4;
+    QTimer::singleShot(0, [&] {
+        auto* Dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(Dialog, nullptr);
+        Offered3 = QColorDialog::customColor(3);
+        Offered4 = QColorDialog::customColor(4);
+        QColorDialog::setCustomColor(5, QColor(0xAB, 0xCD, 0xEF));
+        Dialog->setCurrentColor(QColor(0xAB, 0xCD, 0xEF));
+        Dialog->accept();
+    });
+    QTest::mouseClick(Form.Widgets().PickFocusColourBtn, Qt::LeftButton);
+    EXPECT_EQ(Offered3, QColor(0x12, 0x34, 0x56));
+    EXPECT_EQ(Offered4, QColor(Qt::white)); // never set
+    EXPECT_EQ(DM->Prefs().OnFocusColor, ZarnRGB(0xAB, 0xCD, 0xEF));
+    const auto& Kept = DM->Prefs().CustomColours;
+    EXPECT_EQ(Kept[3], "ColorD=563412");
+    EXPECT_EQ(Kept[5], "ColorF=EFCDAB");
+    EXPECT_TRUE(Kept[4].empty());
+
+    ASSERT_TRUE(DM->Preferences.SavePreferences());
+    QFile File(DM->SettingsFile());
+    ASSERT_TRUE(File.open(QIODevice::ReadOnly));
+    const QByteArray Text = File.readAll();
+    EXPECT_TRUE(Text.contains("CustomColour 3 = ColorD=563412"));
+    EXPECT_TRUE(Text.contains("CustomColour 5 = ColorF=EFCDAB"));
+    EXPECT_FALSE(Text.contains("CustomColour 4"));
+    TGeneralDM Again; // a new run on the same file
+    Again.Preferences.LoadPreferences();
+    EXPECT_EQ(Again.Prefs().CustomColours[5], "ColorF=EFCDAB");
+    int Value = 0;
+    ASSERT_TRUE(CustomColourValue(Again.Prefs().CustomColours[3], Value));
+    EXPECT_EQ(Value, ZarnRGB(0x12, 0x34, 0x56));
+}
+
+TEST_F(PrefFormsTest, ValueFieldsTakeEnterAndEscAsTheSharedSettingsSay) {
+    QApplication::setActiveWindow(Main.get());
+    auto& Form = Show<TPrefUIForm>(TAppModule::modPrefUI);
+    QLineEdit* Max = Form.Widgets().MaxValue;
+    Max->setFocus();
+    Max->selectAll();
+    QTest::keyClicks(Max, QStringLiteral("5000"));
+    QTest::keyClick(Max, Qt::Key_Escape);
+    EXPECT_EQ(Max->text(), QStringLiteral("1000000000")); // the edit undone
+    Max->selectAll();
+    QTest::keyClicks(Max, QStringLiteral("5000"));
+    QTest::keyClick(Max, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(DM->DefFormatter.GetFloatSettings()->GetSciMax(), 5000);
+    EXPECT_TRUE(Max->hasFocus());
+    EXPECT_EQ(Max->selectedText(), QStringLiteral("5000"));
+}
+
+TEST_F(PrefFormsTest, PrintingAdviceNamesAWordProcessor) {
+    auto& Form = Show<TPrefPrintingForm>(TAppModule::modPrefPrinting);
+    const QString Note = Form.findChild<QLabel*>(QStringLiteral("NoteLbl"))->text();
+    EXPECT_TRUE(Note.contains(QStringLiteral("into a word processor"))) << Note.toStdString();
+    EXPECT_FALSE(Note.contains(QStringLiteral("Word ")));
 }

@@ -17,7 +17,10 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTest>
@@ -440,4 +443,57 @@ TEST_F(FigureTest, FieldsTakeTheFocusColourOfTheSharedSettings) {
     QApplication::processEvents();
     ASSERT_TRUE(Radius->hasFocus());
     EXPECT_EQ(Radius->palette().color(QPalette::Base), QColor(0x12, 0x34, 0x56));
+}
+
+TEST_F(FigureTest, FieldsUndoByEscAndSelectTheirValueOnEnter) {
+    for (bool Sphere : {false, true}) {
+        SCOPED_TRACE(Sphere ? "sphere" : "circle");
+        std::unique_ptr<TFigureCalcForm> Form;
+        if (Sphere)
+            Form = std::make_unique<TSphereCalcForm>(*DM);
+        else
+            Form = std::make_unique<TCircleCalcForm>(*DM);
+        Form->show();
+        QApplication::setActiveWindow(Form.get());
+        zarn::TZarnCalcEdit* Radius = Form->Field(Form->FieldIndex(QStringLiteral("Radius")));
+        Radius->setFocus();
+        Radius->selectAll();
+        QTest::keyClicks(Radius, QStringLiteral("12"));
+        QTest::keyClick(Radius, Qt::Key_Escape);
+        EXPECT_EQ(Radius->text(), QStringLiteral("0.0000"));
+        Radius->selectAll();
+        QTest::keyClicks(Radius, QStringLiteral("2*1.5"));
+        QTest::keyClick(Radius, Qt::Key_Return);
+        EXPECT_TRUE(Radius->hasFocus());
+        EXPECT_EQ(Radius->text(), QStringLiteral("3.0000"));
+        EXPECT_EQ(Radius->selectedText(), Radius->text());
+        EXPECT_EQ(Shown(*Form, "Diameter"), QStringLiteral("6.0000"));
+    }
+}
+
+TEST_F(ToolsTest, PaperSizesShowEveryColumnWholeAtTheDefaultWindowSize) {
+    TMainForm Main(*DM);
+    Main.show();
+    Main.Startup();
+    ASSERT_EQ(Main.size(), QSize(1076, 574));
+    Main.DisplayForm(TAppModule::modPaperSizes);
+    QApplication::processEvents();
+    auto* Form = qobject_cast<TPaperSizesForm*>(Main.ModuleForm(TAppModule::modPaperSizes));
+    ASSERT_NE(Form, nullptr);
+    QTableView* Grid = Form->Grid();
+    int Total = 0;
+    for (int C = 0; C < 6; ++C) {
+        SCOPED_TRACE(C);
+        const int Width = Grid->columnWidth(C);
+        Total += Width;
+        // Wide enough for the header and for every cell, so that nothing is cut short.
+        const QFontMetrics Metrics(Grid->font());
+        for (int R = 0; R < Form->RowCount(); ++R)
+            ASSERT_LT(Metrics.horizontalAdvance(Form->CellText(R, C)), Width)
+                << Form->CellText(R, C).toStdString();
+        EXPECT_LE(Grid->horizontalHeader()->sectionSizeHint(C), Width);
+    }
+    // And all of them within the grid: no sideways scrolling.
+    EXPECT_LE(Total, Grid->viewport()->width());
+    EXPECT_EQ(Grid->horizontalScrollBar()->maximum(), 0);
 }

@@ -59,7 +59,8 @@ TEST_F(UnitsReferenceTest, DefinitionsOfEachKind) {
     };
     const TCase Cases[] = {
         {M::ectDistance, "Feet", "Feet", K::udFactor, "1 Feet = 0.3048 Metres"},
-        {M::ectDistance, "Metres", "Meters", K::udFactor, "1 Metres = 1 Metres"},
+        {M::ectDistance, "Metres", "Meters", K::udFactor, "Metres (storage unit)"},
+        {M::ectTemperature, "Kelvin", "Kelvin", K::udFactor, "Kelvin (storage unit)"},
         {M::ectMass, "Pounds", "Pounds", K::udFactor, "1 Pounds = 0.45359237 Kilograms"},
         {M::ectFuelConsumption, "Kilometres per Gallon (UK)", "Kilometers per Gallon (UK)",
          K::udReciprocal,
@@ -85,6 +86,10 @@ TEST_F(UnitsReferenceTest, DefinitionsOfEachKind) {
         else
             EXPECT_EQ(E->Definition, C.Definition);
     }
+    // No unit is defined as itself.
+    for (const TZarnMeasurementReference& S : Reference)
+        for (const TZarnUnitReferenceEntry& E : S.Units)
+            EXPECT_NE(E.Definition, "1 " + E.Name + " = 1 " + E.Name);
 }
 
 TEST_F(UnitsReferenceTest, EveryFormulaUnitHasItsFamilysFormulaAndNote) {

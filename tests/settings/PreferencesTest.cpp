@@ -474,3 +474,53 @@ TEST_F(PreferencesTest, OneBadByteKeepsEveryOtherSettingAndTheHiddenUnits) {
     EXPECT_NE(ReadFile().find("Temperature = 00100000"), std::string::npos);
     EXPECT_NE(ReadFile().find("Font = DejaVu Sans"), std::string::npos);
 }
+
+TEST_F(PreferencesTest, CustomColoursKeepTheirSlotsAndOnlySetOnesAreWritten) {
+    WriteFile("[Defaults]\nCustomColour 0=ColorA=FF0000\nCustomColour 5=ColorF=00FF00\n"
+              "CustomColour 7=junk\n");
+    {
+        Components C(File);
+        C.Prefs.LoadPreferences();
+        const auto& Kept = C.Prefs.Values.CustomColours;
+        EXPECT_EQ(Kept[0], "ColorA=FF0000");
+        EXPECT_EQ(Kept[5], "ColorF=00FF00");
+        EXPECT_EQ(Kept[7], "junk");
+        for (std::size_t I : {1u, 2u, 4u, 6u, 8u, 15u})
+            EXPECT_TRUE(Kept[I].empty()) << I;
+        C.Prefs.Values.CustomColours[2] = CustomColourText(2, 0x563412);
+        ASSERT_TRUE(C.Prefs.SavePreferences());
+    }
+    const std::string Text = ReadFile();
+    EXPECT_NE(Text.find("CustomColour 2 = ColorC=563412"), std::string::npos);
+    EXPECT_NE(Text.find("CustomColour 5 = ColorF=00FF00"), std::string::npos);
+    EXPECT_EQ(Text.find("CustomColour 1 "), std::string::npos);
+    EXPECT_EQ(Text.find("CustomColour 3 "), std::string::npos);
+
+    // A file without them (Restore of another file) leaves every slot unset.
+    WriteFile("[Defaults]\nFont=Arial\n");
+    Components C(File);
+    C.Prefs.Values.CustomColours[4] = "ColorE=000000";
+    C.Prefs.LoadPreferences();
+    EXPECT_TRUE(C.Prefs.Values.CustomColours[4].empty());
+}
+
+TEST(CustomColours, TextOfASlotAndItsValue) {
+    EXPECT_EQ(CustomColourText(0, 0), "ColorA=000000");
+    EXPECT_EQ(CustomColourText(15, 0x563412), "ColorP=563412");
+    struct TCase {
+        const char* Text;
+        bool Ok;
+        int Value;
+    };
+    for (const TCase& C :
+         {TCase{"ColorA=FF0000", true, 0xFF0000}, TCase{"00ff00", true, 0xFF00},
+          TCase{" ColorB = 12ab ", true, 0x12AB}, TCase{"junk", false, 0}, TCase{"", false, 0},
+          TCase{"ColorC=1234567", false, 0}, TCase{"ColorD=", false, 0}}) {
+        SCOPED_TRACE(C.Text);
+        int Value = -1;
+        EXPECT_EQ(CustomColourValue(C.Text, Value), C.Ok);
+        if (C.Ok) {
+            EXPECT_EQ(Value, C.Value);
+        }
+    }
+}
