@@ -156,8 +156,6 @@ std::string Conversion::Run(const std::string& MeasurementText, const std::strin
     NoteShared(M, From, Pair.From);
     NoteShared(M, To, Pair.To);
     TZarnUnitConversion& Converter = FEngine.Converter();
-    const bool FromMixed = Converter.IsMixedUnit(M, Pair.From.Index);
-
     const double Input = ReadValue(M, Pair.From.Index, Value);
     double Result = 0;
     try {

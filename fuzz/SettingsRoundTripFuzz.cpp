@@ -152,8 +152,9 @@ std::string Difference(const TState& A, const TState& B) {
 
 // Every preference the table ranges is within its range.
 std::string OutOfRange(TComponents& C) {
-    TZarnPrefTargets Targets{C.Prefs.Values, *C.Formatter.GetFloatSettings(), C.Calculator, C.Vault,
-                             C.Prefs.ScrambleKey};
+    TZarnPrefTargets Targets{C.Prefs.Values, *C.Formatter.GetFloatSettings(),
+                             C.Converter,    C.Calculator,
+                             C.Vault,        C.Prefs.ScrambleKey};
     for (const TZarnPrefRow& Row : PreferenceTable()) {
         const bool In = std::visit([&](const auto& R) { return R.InRange(R.Value(Targets)); }, Row);
         if (!In) return PrefKey(Row);

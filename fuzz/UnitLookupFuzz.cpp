@@ -57,6 +57,9 @@ void CheckMatch(const TZarnUnitLookup& Lookup, TZarnMeasurement M, const std::st
     case TZarnUnitMatchKind::umkAbbrevAnyCase:
         FUZZ_CHECK(Lower == U.LowerAbbrev, Told);
         break;
+    case TZarnUnitMatchKind::umkAbbrevDigits:
+        FUZZ_CHECK(Lower == U.LowerPlainAbbrev, Told);
+        break;
     }
     int Previous = Match.Index;
     for (const int Other : Match.Others) {

@@ -370,7 +370,11 @@ void TAllUnitsView::resizeEvent(QResizeEvent* Event) {
 
 void TAllUnitsView::changeEvent(QEvent* Event) {
     QWidget::changeEvent(Event);
-    if (Event->type() == QEvent::FontChange) FitRows();
+    if (Event->type() == QEvent::FontChange) {
+        // The hidden header keeps its first font otherwise; it sizes the columns.
+        Table->horizontalHeader()->setFont(Table->font());
+        FitRows();
+    }
 }
 
 bool TAllUnitsView::eventFilter(QObject* Watched, QEvent* Event) {

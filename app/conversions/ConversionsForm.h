@@ -198,7 +198,7 @@ private:
     QString FormatFromValue(double Value) const;
     QString FormatValue(double Value, int Unit) const;
     // LoadUnits, with each grid keeping its unit while it is still listed.
-    void ReloadUnits();
+    void RelistUnits();
     void SelectListedUnit(TUnitGrid& Grid, int Unit);
     void UpdateHiddenButton();
     void UpdateAbbrevButton();

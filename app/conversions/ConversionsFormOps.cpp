@@ -328,7 +328,7 @@ void TConversionsForm::SelectListedUnit(TUnitGrid& Grid, int Unit) {
         }
 }
 
-void TConversionsForm::ReloadUnits() {
+void TConversionsForm::RelistUnits() {
     const int FromUnit = From().SelectedUnit();
     const int ToUnit = To().SelectedUnit();
     LoadUnits(FMeasurement);
@@ -341,7 +341,7 @@ void TConversionsForm::HideSelectedUnit(TUnitGrid& Grid) {
     if (OldRow < 0) return;
     const int Unit = Grid.SelectedUnit();
     FDM.Converter.ConversionClass(FMeasurement).SetHidden(Unit, true);
-    ReloadUnits();
+    RelistUnits();
     UpdateUnitCount();
     Grid.Grid->setFocus();
     if (OldRow > 0) Grid.SelectRow(OldRow - 1);
@@ -350,7 +350,7 @@ void TConversionsForm::HideSelectedUnit(TUnitGrid& Grid) {
 void TConversionsForm::EditHide() {
     if (!EditHiddenHook) return;
     EditHiddenHook(this, FMeasurement);
-    ReloadUnits();
+    RelistUnits();
     UpdateUnitCount();
 }
 
@@ -362,7 +362,7 @@ void TConversionsForm::UpdateHiddenButton() {
 void TConversionsForm::ToggleHidden() {
     FShowHidden = !FShowHidden;
     UpdateHiddenButton();
-    ReloadUnits();
+    RelistUnits();
 }
 
 void TConversionsForm::UpdateAbbrevButton() {

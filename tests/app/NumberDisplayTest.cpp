@@ -111,10 +111,15 @@ TEST_F(NumberDisplayTest, InchesAsFractionsShownAndRead) {
     EXPECT_EQ(To(), QStringLiteral("161.9250"));
     Type(QStringLiteral("6+3/8"));
     EXPECT_DOUBLE_EQ(Form->FromValue(), 6.375);
+    // A bad fraction is no value: no result, the reason in its place.
     Type(QStringLiteral("3/"));
-    EXPECT_EQ(To(), QStringLiteral("<< Error >>"));
+    EXPECT_EQ(To(), QString());
+    EXPECT_TRUE(Form->FromFailure().startsWith(QStringLiteral("cannot read '3/'")))
+        << Form->FromFailure().toStdString();
     Type(QStringLiteral("6 3/0"));
-    EXPECT_EQ(To(), QStringLiteral("<< Error >>"));
+    EXPECT_EQ(To(), QString());
+    EXPECT_TRUE(Form->FromFailure().startsWith(QStringLiteral("cannot read '6 3/0'")))
+        << Form->FromFailure().toStdString();
     Type(QStringLiteral("2"));
     EXPECT_EQ(To(), QStringLiteral("50.8000"));
     // Leaving the field writes the value as a fraction, which reads back the same.
@@ -129,7 +134,8 @@ TEST_F(NumberDisplayTest, InchesAsFractionsShownAndRead) {
     Type(QStringLiteral("5' 6 3/8\""));
     EXPECT_EQ(To(), QStringLiteral("66 3/8"));
     Type(QStringLiteral("5' 3/0\""));
-    EXPECT_EQ(To(), QStringLiteral("<< Error >>"));
+    EXPECT_EQ(To(), QString());
+    EXPECT_FALSE(Form->FromFailure().isEmpty());
 }
 
 TEST_F(NumberDisplayTest, CopyTheNumberOnlyOrPlainDigitsAndRememberTheChoice) {
