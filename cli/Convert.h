@@ -19,7 +19,7 @@ struct ConvertOptions {
     bool Abbrev = false;
     bool Json = false;
     bool Csv = false; // batch output as CSV rows: the inputs, the result, the error
-    bool All = false;                               // every unit of the measurement
+    bool All = false; // every unit of the measurement
     std::optional<std::pair<double, double>> Scale; // A:B
 };
 

@@ -129,7 +129,8 @@ void TConversionsForm::ShowAllUnits(bool Show) {
 void TConversionsForm::RefreshChoices() {
     if (!FAllUnits) return;
     UpdateFavouriteButtons();
-    FAllUnits->SetFromValue(From().SelectedUnit(), FFromValue * ScaleFactor(), !FFromFailure.isEmpty());
+    FAllUnits->SetFromValue(From().SelectedUnit(), FFromValue * ScaleFactor(),
+                            !FFromFailure.isEmpty());
     // The current row follows the To unit when that changes, not at every key.
     const int ToUnit = To().SelectedUnit();
     if (AllUnitsShown() && ToUnit != FAllUnitsToUnit) {

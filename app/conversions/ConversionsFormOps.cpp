@@ -160,8 +160,8 @@ QString TConversionsForm::ReadFromText(const QString& Text, double& Value) {
     // "6 3/8" is six and three eighths, not the evaluator's 63/8; "3/" is no number.
     double Fraction = 0;
     bool Whole = false;
-    const TZarnFractionStatus Status = ReadFraction(FDM.DefFormatter.GetFormatSettingsRecord(),
-                                                    StdStr(Text), Fraction, &Whole);
+    const TZarnFractionStatus Status =
+        ReadFraction(FDM.DefFormatter.GetFormatSettingsRecord(), StdStr(Text), Fraction, &Whole);
     if (ReadsAsFraction(Status, Whole)) {
         if (Status != TZarnFractionStatus::fsValue)
             return QStr(FractionErrorText(Status, StdStr(Text)));

@@ -36,12 +36,12 @@ const std::vector<TZarnUnitValue>& TZarnAllUnits::Convert(TZarnMeasurement Measu
         try {
             V.Value = FConverter.DoConversion(Measurement, FromUnit, Unit, FromValue);
             // Mixed units and Inches shown as a fraction write their own text.
-            const bool OwnText = Family.IsMixedUnit(Unit) ||
-                                 (FConverter.GetInchFraction() != 0 &&
-                                  Measurement == TZarnMeasurement::ectDistance &&
-                                  Unit == static_cast<int>(TZarnDistance::edtInches));
-            V.Text = OwnText ? FConverter.WriteValue(Measurement, Unit, V.Value)
-                             : NumberText(V.Value);
+            const bool OwnText =
+                Family.IsMixedUnit(Unit) || (FConverter.GetInchFraction() != 0 &&
+                                             Measurement == TZarnMeasurement::ectDistance &&
+                                             Unit == static_cast<int>(TZarnDistance::edtInches));
+            V.Text =
+                OwnText ? FConverter.WriteValue(Measurement, Unit, V.Value) : NumberText(V.Value);
         } catch (const std::exception& E) {
             V.Value = 0;
             V.Text.clear();
