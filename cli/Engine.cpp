@@ -86,6 +86,8 @@ double Engine::Evaluate(const std::string& Expression) {
 }
 
 double Engine::ReadValue(const std::string& Text) {
+    // Only a text with a slash can be a fraction; the rest need not copy the regional record.
+    if (Text.find('/') == std::string::npos) return Evaluate(Text);
     double Value = 0;
     bool Whole = false;
     const TZarnFractionStatus Status =

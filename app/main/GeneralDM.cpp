@@ -53,7 +53,10 @@ std::vector<std::string> TGeneralDM::LoadCustomUnits() {
 }
 
 bool TGeneralDM::ApplyCustomUnits(const TZarnCustomUnits& Units, QString* Error) {
+    // Favourites and recent conversions name units by index: they follow the units.
+    const TZarnPreferences::TCustomUnitKeys Before = Preferences.CustomUnitKeys();
     Converter.SetCustomUnits(Units);
+    Preferences.FollowCustomUnits(Before);
     std::string Why;
     if (FCustomUnitsFile->Save(Converter, &Why)) return true;
     if (Error) *Error = QStr(Why);

@@ -42,6 +42,17 @@ bool TZarnFavouriteUnits::Toggle(TZarnMeasurement Measurement, int Unit) {
     return Value;
 }
 
+void TZarnFavouriteUnits::Renumber(TZarnMeasurement Measurement,
+                                   const std::function<int(int)>& NewIndex) {
+    std::vector<int>& Units = FUnits[Slot(Measurement)];
+    std::vector<int> Kept;
+    for (int Unit : Units)
+        if (const int New = NewIndex(Unit); New >= 0) Kept.push_back(New);
+    std::sort(Kept.begin(), Kept.end());
+    Kept.erase(std::unique(Kept.begin(), Kept.end()), Kept.end());
+    Units = std::move(Kept);
+}
+
 const std::vector<int>& TZarnFavouriteUnits::Of(TZarnMeasurement Measurement) const {
     return FUnits[Slot(Measurement)];
 }

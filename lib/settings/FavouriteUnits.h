@@ -4,6 +4,7 @@
 #include "conversion/MeasurementResources.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,8 @@ public:
     const std::vector<int>& Of(TZarnMeasurement Measurement) const;
     bool Empty() const;
     void Clear();
+    // Moves each favourite of Measurement to the index NewIndex gives it; -1 drops it.
+    void Renumber(TZarnMeasurement Measurement, const std::function<int(int)>& NewIndex);
 
     // "0,3,10"; "" for none.
     std::string Text(TZarnMeasurement Measurement) const;

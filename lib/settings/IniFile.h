@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace zarn {
 
@@ -55,6 +56,10 @@ private:
     bool FBackupKept = false;
     bool FDirty = false;
 };
+
+// True when Data is well-formed UTF-8; Latin1ToUtf8 reads each byte as a Latin-1 character.
+bool IsUtf8(std::string_view Data);
+std::string Latin1ToUtf8(std::string_view Data);
 
 // Reads a small text file whole, as the INI reader does: at most TZarnIniFile::MaxFileSize
 // bytes, a line that is not UTF-8 taken as Latin-1. A file that does not exist gives "" and

@@ -114,25 +114,6 @@ bool CustomColourValue(const std::string& Text, int& Colour) {
     return true;
 }
 
-TZarnSettingsLocation SettingsLocation(bool CreateFolder) {
-    TZarnSettingsLocation L;
-#ifdef KALVINOR_PORTABLE
-    L.Folder = ExecutableFolder();
-    L.Prefix = "tarn";
-#else
-    std::string Config = ConfigFolder();
-    L.Folder = Config.empty() ? ExecutableFolder() : Config + "/TarnCalcs";
-    L.Prefix = LoggedOnUserName();
-    if (L.Prefix.empty()) L.Prefix = "Tarn";
-#endif
-    if (CreateFolder) {
-        std::error_code Ec;
-        std::filesystem::create_directories(L.Folder, Ec);
-    }
-    L.File = L.Folder + "/" + L.Prefix + "-conv.cfg";
-    return L;
-}
-
 void UseSettingsFile(TZarnStoreCtrl& Store, const std::string& File) {
     Store.SetStorageType(TZarnStorageType::stBufferedIniFile);
     Store.SetStoreValue(false);
@@ -210,6 +191,36 @@ std::string RecentKey(std::size_t Position) {
 }
 
 } // namespace
+
+TZarnPreferences::TCustomUnitKeys TZarnPreferences::CustomUnitKeys() const {
+    TCustomUnitKeys Keys;
+    for (int M = 0; M < MeasurementCount; ++M) {
+        const TZarnTableConversion& Family =
+            FConverter.ConversionClass(static_cast<TZarnMeasurement>(M));
+        for (int Unit = Family.NoBuiltInUnits(); Unit < Family.NoUnits(); ++Unit)
+            Keys[static_cast<std::size_t>(M)].push_back(Family.CustomUnit(Unit)->Key);
+    }
+    return Keys;
+}
+
+void TZarnPreferences::FollowCustomUnits(const TCustomUnitKeys& Before) {
+    for (int M = 0; M < MeasurementCount; ++M) {
+        const auto Measurement = static_cast<TZarnMeasurement>(M);
+        const TZarnTableConversion& Family = FConverter.ConversionClass(Measurement);
+        const std::vector<int>& Keys = Before[static_cast<std::size_t>(M)];
+        const int BuiltIn = Family.NoBuiltInUnits();
+        const auto NewIndex = [&](int Unit) {
+            if (Unit < BuiltIn) return Unit;
+            const auto Old = static_cast<std::size_t>(Unit - BuiltIn);
+            if (Old >= Keys.size()) return -1;
+            for (int U = BuiltIn; U < Family.NoUnits(); ++U)
+                if (Family.CustomUnit(U)->Key == Keys[Old]) return U;
+            return -1; // deleted
+        };
+        Favourites.Renumber(Measurement, NewIndex);
+        Recent.Renumber(Measurement, NewIndex);
+    }
+}
 
 void TZarnPreferences::LoadFavourites() {
     FStore.SetIniSection(FavouritesSection);

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace zarn {
 
@@ -127,6 +128,14 @@ public:
     void SaveFavourites();
     void LoadRecent();
     void SaveRecent();
+
+    // The keys of every measurement's custom units by index above the built-in ones, taken
+    // before the converter's custom units change; FollowCustomUnits then moves favourites and
+    // recent conversions of those units to where the units are now, and drops those of units
+    // that are gone.
+    using TCustomUnitKeys = std::array<std::vector<int>, MeasurementCount>;
+    TCustomUnitKeys CustomUnitKeys() const;
+    void FollowCustomUnits(const TCustomUnitKeys& Before);
 
     // Unscrambles legacy proxy passwords; a "Password Key" entry in the file overrides it.
     std::string ScrambleKey;

@@ -39,4 +39,18 @@ std::optional<TZarnRecentConversion> TZarnRecentConversions::Read(std::string_vi
     return TZarnRecentConversion{static_cast<TZarnMeasurement>(Numbers[0]), Numbers[1], Numbers[2]};
 }
 
+void TZarnRecentConversions::Renumber(TZarnMeasurement Measurement,
+                                      const std::function<int(int)>& NewIndex) {
+    std::vector<TZarnRecentConversion> Kept;
+    for (TZarnRecentConversion Entry : FEntries) {
+        if (Entry.Measurement == Measurement) {
+            Entry.FromUnit = NewIndex(Entry.FromUnit);
+            Entry.ToUnit = NewIndex(Entry.ToUnit);
+            if (Entry.FromUnit < 0 || Entry.ToUnit < 0) continue;
+        }
+        if (std::find(Kept.begin(), Kept.end(), Entry) == Kept.end()) Kept.push_back(Entry);
+    }
+    FEntries = std::move(Kept);
+}
+
 } // namespace zarn

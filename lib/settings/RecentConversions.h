@@ -4,6 +4,7 @@
 #include "conversion/MeasurementResources.h"
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,9 @@ public:
     const std::vector<TZarnRecentConversion>& Entries() const { return FEntries; }
     bool Empty() const { return FEntries.empty(); }
     void Clear() { FEntries.clear(); }
+    // Moves the units of Measurement's entries to the indices NewIndex gives them; an entry
+    // with a unit for which it gives -1 goes.
+    void Renumber(TZarnMeasurement Measurement, const std::function<int(int)>& NewIndex);
 
     static std::string Text(const TZarnRecentConversion& Conversion);
     // "M,FROM,TO" with whole numbers, blanks allowed around them; nothing when the text is not

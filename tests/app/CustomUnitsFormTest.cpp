@@ -288,6 +288,13 @@ TEST_F(CustomUnitsFormTest, DeletingTheSelectedOrHiddenUnitLeavesTheConverterSan
     SelectUnit(Conv().From(), Pallet + 1); // Crate, which moves up when Pallet goes
     SelectUnit(Conv().To(), Pallet);
     Volume.SetHidden(Pallet + 2, true); // Drum
+    // Favourites and recent conversions name units by index: they follow the units.
+    TZarnPreferences& Prefs = DM->Preferences;
+    const auto V = TZarnMeasurement::ectVolume;
+    Prefs.Favourites.SetFavourite(V, Pallet, true);
+    Prefs.Favourites.SetFavourite(V, Pallet + 1, true);
+    Prefs.Recent.Add({V, Pallet + 1, 0});
+    Prefs.Recent.Add({V, Pallet, Pallet + 1});
     Conv().UpdateUnitCount();
     EXPECT_TRUE(Conv().Ui.NoUnitsLbl->text().contains(QStringLiteral("(1)")));
 
@@ -308,6 +315,9 @@ TEST_F(CustomUnitsFormTest, DeletingTheSelectedOrHiddenUnitLeavesTheConverterSan
     EXPECT_FALSE(Conv().Ui.NoUnitsLbl->text().contains(QStringLiteral("(")));
     Conv().Ui.FromValue->setText(QStringLiteral("2"));
     EXPECT_EQ(Conv().ToValue(), 1) << "2 Crate in Cubic Metres";
+    EXPECT_EQ(Prefs.Favourites.Of(V), std::vector<int>{Pallet}) << "Crate alone";
+    const std::vector<TZarnRecentConversion> Recent{{V, Pallet, 0}}; // Crate to unit 0
+    EXPECT_EQ(Prefs.Recent.Entries(), Recent);
 }
 
 TEST_F(CustomUnitsFormTest, DeletingAUnitAnotherIsDefinedOnIsRefused) {

@@ -6,6 +6,8 @@
 #include "conversions/ConversionsForm.h"
 #include "main/MainForm.h"
 #include "main/Styles.h"
+#include "main/UnitFinder.h"
+#include "preferences/CustomUnitsForm.h"
 #include "preferences/PrefUIForm.h"
 
 #include <QAbstractButton>
@@ -24,6 +26,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <cmath>
 #include <map>
@@ -276,5 +279,69 @@ TEST_F(LayoutTest, Pictures) {
         MaybeGrab(*Main, QStringLiteral("prefs-ui-%1-smallest").arg(QString::fromLatin1(Name)));
         Main->DisplayForm(TAppModule::modCircleCalc);
         MaybeGrab(*Main, QStringLiteral("circle-%1-smallest").arg(QString::fromLatin1(Name)));
+    }
+}
+
+// The newer views at the default and the smallest size, default and Black style: All Units with
+// a favourite, significant figures, inches as fractions, the unit search's list and the custom
+// units editor. No control of the conversions window is cut at either size; with
+// KALVINOR_GRAB_DIR, pictures of each.
+TEST_F(LayoutTest, TheNewerViewsFitAtTheDefaultAndTheSmallestSize) {
+    for (const auto& [Style, Name] : {std::pair{0, "default"}, std::pair{12, "black"}}) {
+        QTest::mouseClick(PrefUI().Widgets().StyleGroup->button(Style), Qt::LeftButton);
+        for (const bool Smallest : {false, true}) {
+            const QString Suffix =
+                QString::fromLatin1(Name) + (Smallest ? QStringLiteral("-smallest") : QString());
+            SCOPED_TRACE(Suffix.toStdString());
+            const auto Size = [&] {
+                if (Smallest)
+                    ToSmallest();
+                else
+                    Main->resize(1076, 574);
+                Settle();
+            };
+            const auto NoneCut = [&](QWidget& Window) {
+                for (const QString& Cut : CutControls(Window))
+                    ADD_FAILURE() << Cut.toStdString();
+            };
+
+            ChooseUnits(TZarnMeasurement::ectDistance, QStringLiteral("Feet / Inches"),
+                        QStringLiteral("Metres"));
+            if (!Conv().AllUnitsShown()) Conv().ShowAllUnits(true);
+            Conv().From().Grid->setFocus();
+            if (DM->Preferences.Favourites.Of(TZarnMeasurement::ectDistance).empty())
+                Conv().ToggleFavourite();
+            Conv().Ui.DecimalsModeCB->setCurrentIndex(1); // significant figures
+            Conv().SetDecimals(3);
+            DM->Converter.SetInchFraction(16);
+            Conv().UpdateDecimals();
+            TypeValue(QStringLiteral("5' 6 3/8\""));
+            Size();
+            NoneCut(Conv());
+            MaybeGrab(*Main, QStringLiteral("all-units-") + Suffix);
+            Conv().ShowAllUnits(false);
+            Conv().Ui.DecimalsModeCB->setCurrentIndex(0);
+            Conv().SetDecimals(4);
+            DM->Converter.SetInchFraction(0);
+
+            TUnitFinder& Finder = *Main->Finder();
+            Finder.Field->setFocus();
+            QTest::keyClicks(Finder.Field, QStringLiteral("oz"));
+            EXPECT_TRUE(Finder.PopupShown());
+            MaybeGrab(*Main, QStringLiteral("unit-search-") + Suffix);
+            QTest::keyClick(Finder.Field, Qt::Key_Escape);
+
+            Main->DisplayForm(TAppModule::modCustomUnits);
+            auto* Custom =
+                qobject_cast<TCustomUnitsForm*>(Main->ModuleForm(TAppModule::modCustomUnits));
+            ASSERT_NE(Custom, nullptr);
+            Custom->Widgets().UnitsLV->setFocus();
+            QTest::keyClick(Custom->Widgets().UnitsLV, Qt::Key_A, Qt::AltModifier);
+            QTest::keyClicks(Custom->Widgets().NameEdit, QStringLiteral("Survey Chain"));
+            QTest::keyClicks(Custom->Widgets().FactorEdit, QStringLiteral("66*0.3048"));
+            Size(); // CustomUnitsFormTest checks that the editor fits
+            MaybeGrab(*Main, QStringLiteral("custom-units-") + Suffix);
+            QTest::keyClick(Custom->Widgets().FactorEdit, Qt::Key_Escape);
+        }
     }
 }
