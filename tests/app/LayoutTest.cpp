@@ -326,6 +326,7 @@ TEST_F(LayoutTest, TheNewerViewsFitAtTheDefaultAndTheSmallestSize) {
 
             TUnitFinder& Finder = *Main->Finder();
             Finder.Field->setFocus();
+            Finder.Field->clear();
             QTest::keyClicks(Finder.Field, QStringLiteral("oz"));
             EXPECT_TRUE(Finder.PopupShown());
             MaybeGrab(*Main, QStringLiteral("unit-search-") + Suffix);
@@ -341,7 +342,7 @@ TEST_F(LayoutTest, TheNewerViewsFitAtTheDefaultAndTheSmallestSize) {
             QTest::keyClicks(Custom->Widgets().FactorEdit, QStringLiteral("66*0.3048"));
             Size(); // CustomUnitsFormTest checks that the editor fits
             MaybeGrab(*Main, QStringLiteral("custom-units-") + Suffix);
-            QTest::keyClick(Custom->Widgets().FactorEdit, Qt::Key_Escape);
+            Custom->CancelEdit();
         }
     }
 }
