@@ -4,6 +4,7 @@
 #include "main/GeneralDM.h"
 #include "main/Hints.h"
 #include "main/MessageDialog.h"
+#include "preferences/PrefBaseForm.h"
 
 #include "conversion/UnitConversion.h"
 #include "conversion/UnitsReference.h"
@@ -33,17 +34,6 @@ using namespace zarn;
 namespace {
 
 constexpr int PositionRole = Qt::UserRole + 1;
-
-QToolButton* MakeToolButton(QWidget* Parent, const QString& Name) {
-    auto* Btn = new QToolButton(Parent);
-    Btn->setObjectName(Name + QStringLiteral("Btn"));
-    Btn->setAccessibleName(Name);
-    Btn->setText(Name);
-    Btn->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    Btn->setFocusPolicy(Qt::StrongFocus);
-    Btn->setMinimumWidth(64);
-    return Btn;
-}
 
 QLineEdit* MakeEdit(QWidget* Parent, const QString& Name) {
     auto* Edit = new QLineEdit(Parent);

@@ -14,8 +14,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-
 QToolButton* MakeToolButton(QWidget* Parent, const QString& Name) {
     auto* Btn = new QToolButton(Parent);
     Btn->setObjectName(Name + QStringLiteral("Btn"));
@@ -26,8 +24,6 @@ QToolButton* MakeToolButton(QWidget* Parent, const QString& Name) {
     Btn->setMinimumWidth(64);
     return Btn;
 }
-
-} // namespace
 
 TPrefBaseForm::TPrefBaseForm(TGeneralDM& DM, const QString& Header, int Topic, QWidget* Parent)
     : TModuleForm(Parent), FDM(DM), FTopic(Topic),

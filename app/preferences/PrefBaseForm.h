@@ -15,6 +15,9 @@ class TZarnInputKeys;
 class QToolButton;
 class QVBoxLayout;
 
+// A text button of a setup window's button row, named Name, taking the focus by Tab.
+QToolButton* MakeToolButton(QWidget* Parent, const QString& Name);
+
 class TPrefBaseForm : public TModuleForm {
     Q_OBJECT
 public:
