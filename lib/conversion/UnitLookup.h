@@ -100,10 +100,6 @@ public:
     // Every unit of Measurement by index, mixed and custom units included. Read again when the
     // converter's units or the family's unit count changed since.
     const std::vector<TZarnUnitTexts>& UnitTexts(TZarnMeasurement Measurement) const;
-    // Forgets the texts kept for Measurement, so that renamed units are read again.
-    void Forget(TZarnMeasurement Measurement) {
-        FUnits[static_cast<std::size_t>(Measurement)].reset();
-    }
     // The International English name of Measurement.
     const std::string& MeasurementName(TZarnMeasurement Measurement) const;
     const TZarnUnitConversion& Converter() const { return FConverter; }

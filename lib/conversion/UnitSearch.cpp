@@ -169,13 +169,15 @@ std::string TZarnUnitSearch::Folded(std::string_view Text, bool KeepCase) {
     return Out;
 }
 
-void TZarnUnitSearch::Forget(TZarnMeasurement Measurement) {
-    FKeys[static_cast<std::size_t>(Measurement)].reset();
-    FLookup.Forget(Measurement);
-}
-
 const std::vector<TZarnUnitSearch::TUnitKeys>&
 TZarnUnitSearch::Keys(TZarnMeasurement Measurement) const {
+    // The user's own units changed (added, removed or renamed): every key is made again.
+    if (const std::uint64_t Version = FLookup.Converter().GetUnitsVersion();
+        FUnitsVersion != Version) {
+        for (auto& Kept : FKeys)
+            Kept.reset();
+        FUnitsVersion = Version;
+    }
     const std::vector<TZarnUnitTexts>& Units = FLookup.UnitTexts(Measurement);
     auto& Slot = FKeys[static_cast<std::size_t>(Measurement)];
     if (Slot && Slot->size() == Units.size()) return *Slot;

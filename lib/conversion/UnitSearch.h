@@ -55,16 +55,13 @@ public:
     // "³" replaced, blanks around it gone and those between words made one.
     static std::string Folded(std::string_view Text, bool KeepCase = false);
 
-    // Forgets the texts kept for Measurement, here and in the lookup: its units were renamed.
-    // (Units added or removed are seen without it.)
-    void Forget(TZarnMeasurement Measurement);
-
 private:
     struct TUnitKeys;
     const std::vector<TUnitKeys>& Keys(TZarnMeasurement Measurement) const;
 
     TZarnUnitLookup& FLookup;
     mutable std::array<std::unique_ptr<std::vector<TUnitKeys>>, MeasurementCount> FKeys;
+    mutable std::uint64_t FUnitsVersion = 0; // of the converter's units when FKeys were made
 };
 
 } // namespace zarn

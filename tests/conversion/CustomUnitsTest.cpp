@@ -3,6 +3,7 @@
 #include "conversion/CustomUnits.h"
 #include "conversion/UnitConversion.h"
 #include "conversion/UnitLookup.h"
+#include "conversion/UnitSearch.h"
 #include "conversion/UnitsReference.h"
 
 #include <gtest/gtest.h>
@@ -286,6 +287,26 @@ TEST_F(CustomUnits, TheLookupFindsThemByNameAbbreviationAndInPairs) {
 
     Converter.SetCustomUnits(TZarnCustomUnits());
     EXPECT_FALSE(Lookup.FindUnit(ectVolume, "Pallet")); // gone again
+}
+
+TEST_F(CustomUnits, TheSearchFindsThemUnderTheirNamesOfTheMoment) {
+    TZarnUnitLookup Lookup(Converter);
+    TZarnUnitSearch Search(Lookup);
+    EXPECT_TRUE(Search.Find("pallet").empty()); // keys made before the unit exists
+    AddPalletAndTruckload();
+    const auto Found = [&](const char* Text) {
+        for (const TZarnUnitHit& Hit : Search.Find(Text))
+            if (Hit.Measurement == ectVolume && Hit.Unit == BuiltIn) return true;
+        return false;
+    };
+    EXPECT_TRUE(Found("pallet"));
+    // A rename keeps the number of units: the search must still read the new name.
+    TZarnCustomUnitDef Pallet = Units.Definitions()[0];
+    Pallet.Name = "Skid";
+    Units.Replace(Converter, 0, Pallet);
+    Converter.SetCustomUnits(Units);
+    EXPECT_TRUE(Found("skid"));
+    EXPECT_FALSE(Found("pallet"));
 }
 
 TEST_F(CustomUnits, TheUnitsReferenceListsThemInTheirMeasurementsSection) {
