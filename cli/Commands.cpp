@@ -73,10 +73,7 @@ void List(Engine& TheEngine, const std::string& Measurement, bool Json, std::ost
             // The user's own units follow the built-in ones, marked.
             const bool Custom = Family.IsCustomUnit(Unit);
             if (Json)
-                Text += std::string(Unit ? "," : "") + "{\"index\":" + std::to_string(Unit) +
-                        ",\"name\":" + JsonString(Name) +
-                        ",\"abbreviation\":" + JsonString(Abbrev) +
-                        (Custom ? ",\"custom\":true}" : "}");
+                Text += std::string(Unit ? "," : "") + "{" + UnitJsonMembers(Family, Unit) + "}";
             else
                 Text += std::to_string(Unit) + "\t" + Name + "\t" + Abbrev +
                         (Custom ? "\tcustom\n" : "\n");
@@ -123,8 +120,7 @@ int Search(Engine& TheEngine, const std::string& Text, bool Json, std::ostream& 
             if (Lines.size() > 1) Lines += ',';
             Lines +=
                 "{\"measurement\":{\"code\":" + std::to_string(static_cast<int>(H.Measurement)) +
-                ",\"name\":" + JsonString(Measurement) + "},\"index\":" + std::to_string(H.Unit) +
-                ",\"name\":" + JsonString(Name) + ",\"abbreviation\":" + JsonString(Abbrev) +
+                ",\"name\":" + JsonString(Measurement) + "}," + UnitJsonMembers(Family, H.Unit) +
                 ",\"match\":\"" + RankName(H.Rank) + "\"}";
         } else {
             Lines +=

@@ -134,8 +134,7 @@ std::string Conversion::RunAll(const std::string& Value, const std::string& From
         const std::string Abbrev = Family.GetAbbrev(V.Unit);
         if (FOptions.Json) {
             if (Out.size() > 1) Out += ',';
-            Out += "{\"index\":" + std::to_string(V.Unit) + ",\"name\":" + JsonString(Name) +
-                   ",\"abbreviation\":" + JsonString(Abbrev);
+            Out += "{" + UnitJsonMembers(Family, V.Unit);
             if (V.Failed())
                 Out += ",\"error\":" + JsonString(V.Error) + "}";
             else
@@ -176,12 +175,7 @@ std::string Conversion::Run(const std::string& MeasurementText, const std::strin
         return Line;
     }
     TZarnTableConversion& Family = Converter.ConversionClass(M);
-    const auto UnitJson = [&](int Unit) {
-        return "{\"index\":" + std::to_string(Unit) +
-               ",\"name\":" + JsonString(Family.GetUnit(Unit)) +
-               ",\"abbreviation\":" + JsonString(Family.GetAbbrev(Unit)) +
-               (Family.IsCustomUnit(Unit) ? ",\"custom\":true}" : "}");
-    };
+    const auto UnitJson = [&](int Unit) { return "{" + UnitJsonMembers(Family, Unit) + "}"; };
     std::string Json =
         "{\"measurement\":{\"code\":" + std::to_string(static_cast<int>(M)) +
         ",\"name\":" + JsonString(Converter.GetMeasurementName(M, FEngine.Language())) +

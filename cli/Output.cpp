@@ -1,5 +1,7 @@
 #include "Output.h"
 
+#include "conversion/TableConversion.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
@@ -93,6 +95,12 @@ std::string JsonString(std::string_view Text) {
 
 std::string JsonNumber(double Value) {
     return ShortestText(Value);
+}
+
+std::string UnitJsonMembers(TZarnTableConversion& Family, int Unit) {
+    return "\"index\":" + std::to_string(Unit) + ",\"name\":" + JsonString(Family.GetUnit(Unit)) +
+           ",\"abbreviation\":" + JsonString(Family.GetAbbrev(Unit)) +
+           (Family.IsCustomUnit(Unit) ? ",\"custom\":true" : "");
 }
 
 } // namespace zarn::cli

@@ -180,6 +180,7 @@ int Run(int argc, char** argv, std::ostream& Out) {
         if (Search) {
             if (Search.count("TEXT") == 0) throw UsageError("search needs a TEXT");
             Engine TheEngine(A.Format);
+            TheEngine.LoadCustomUnits(A.UnitsFile, std::cerr);
             return zarn::cli::Search(TheEngine, LeftTrimmed(A.SearchText), A.Json, Out, std::cerr);
         }
         if (Eval) {

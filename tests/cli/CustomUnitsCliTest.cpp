@@ -104,6 +104,17 @@ TEST(UnitsFileOption, ReadsTheGivenFileBeforeOrAfterTheCommand) {
     EXPECT_EQ(R.Out, "163\n") << R.Err;
     R = RunCli({"list", "temperature", "--units-file", Example});
     EXPECT_NE(R.Out.find("8\tGas Mark\tGM\tcustom\n"), std::string::npos) << R.Out;
+    // The search reads the file too, and its JSON marks the unit as --all's and list's do.
+    R = RunCli({"search", "pallet", "--json", "--units-file", Example});
+    EXPECT_EQ(R.Exit, 0) << R.Err;
+    EXPECT_NE(R.Out.find("\"name\":\"Pallet\",\"abbreviation\":\"plt\",\"custom\":true,"
+                         "\"match\":\"exact\""),
+              std::string::npos)
+        << R.Out;
+    R = RunCli({"convert", "1", "Pallet", "--all", "--json", "--units-file", Example});
+    EXPECT_NE(R.Out.find("\"name\":\"Pallet\",\"abbreviation\":\"plt\",\"custom\":true,"),
+              std::string::npos)
+        << R.Out;
 }
 
 TEST(UnitsFileOption, AFileThatIsNotThereIsAnInputFailure) {
