@@ -100,15 +100,7 @@ std::vector<std::string> TZarnCustomUnitsFile::Load(TZarnUnitConversion& Convert
 
 bool TZarnCustomUnitsFile::Save(const TZarnUnitConversion& Converter, std::string* Error) {
     if (FNeedsBackup) {
-        std::error_code Ec;
-        std::filesystem::copy_file(FFileName, BackupFileName(),
-                                   std::filesystem::copy_options::overwrite_existing, Ec);
-        if (Ec) {
-            if (Error)
-                *Error = "the file as it was could not be kept as " + BackupFileName() + ": " +
-                         Ec.message();
-            return false;
-        }
+        if (!KeepBackupCopy(FFileName, Error)) return false;
         FNeedsBackup = false;
         FBackupKept = true;
     }

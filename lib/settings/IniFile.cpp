@@ -4,19 +4,12 @@
 #define SI_NO_CONVERSION
 #include <SimpleIni.h>
 
-#include <fcntl.h>
-#include <sys/file.h>
-
-#include <algorithm>
-#include <cctype>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <string_view>
-#include <unistd.h>
-#include <vector>
 
 namespace zarn {
 
@@ -124,14 +117,7 @@ void TZarnIniFile::Load() {
 
 bool TZarnIniFile::KeepBackup(std::string* Error) {
     if (!FNeedsBackup) return true;
-    const std::string Backup = BackupFileName(FFileName);
-    std::error_code Ec;
-    fs::copy_file(FFileName, Backup, fs::copy_options::overwrite_existing, Ec);
-    if (Ec) {
-        if (Error)
-            *Error = "the file as it was could not be kept as " + Backup + ": " + Ec.message();
-        return false;
-    }
+    if (!KeepBackupCopy(FFileName, Error)) return false;
     FNeedsBackup = false;
     FBackupKept = true;
     return true;

@@ -67,6 +67,11 @@ std::string Latin1ToUtf8(std::string_view Data);
 [[nodiscard]] bool ReadSmallTextFile(const std::string& FileName, std::string& Text,
                                      std::string& Problem, bool* Exists = nullptr);
 
+// Copies FileName to FileName + ".bak", over an older copy: what a file held is kept before a
+// save writes over a file that was not read whole. False, with the reason in Error, when the
+// copy cannot be made.
+[[nodiscard]] bool KeepBackupCopy(const std::string& FileName, std::string* Error = nullptr);
+
 // Writes Data to FileName through a temporary file in the same folder and a rename. A file
 // name that is a symbolic link is written through the link. Temporary files that interrupted
 // saves left behind are removed first.

@@ -181,8 +181,9 @@ bool LoadKeptLog(const std::string& FileName, std::vector<TZarnLogLine>& Lines,
     if (!fs::exists(FileName, Ec)) return true;
     const auto Keep = [&](const std::string& Why) {
         Problem = Why;
-        std::error_code CopyEc;
-        fs::copy_file(FileName, FileName + ".bak", fs::copy_options::skip_existing, CopyEc);
+        // The copy of this file, not of one damaged before: the next save writes over it.
+        std::string CopyError;
+        if (!KeepBackupCopy(FileName, &CopyError)) Problem += "; " + CopyError;
         return false;
     };
     const std::uintmax_t Size = fs::file_size(FileName, Ec);

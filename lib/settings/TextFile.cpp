@@ -128,6 +128,15 @@ bool ReadSmallTextFile(const std::string& FileName, std::string& Text, std::stri
     return true;
 }
 
+bool KeepBackupCopy(const std::string& FileName, std::string* Error) {
+    const std::string Backup = FileName + ".bak";
+    std::error_code Ec;
+    fs::copy_file(FileName, Backup, fs::copy_options::overwrite_existing, Ec);
+    if (Ec && Error)
+        *Error = "the file as it was could not be kept as " + Backup + ": " + Ec.message();
+    return !Ec;
+}
+
 bool WriteFileAtomically(const std::string& FileName, const std::string& Data, std::string* Error) {
     auto Fail = [Error](const std::string& Why) {
         if (Error) *Error = Why;

@@ -151,8 +151,7 @@ TEST_F(KeptLogFile, AFileThatCannotBeReadWholeIsKeptAsBak) {
     EXPECT_EQ(Back[2].Value, "5");
     EXPECT_EQ(Bytes(File + ".bak"), Original);
 
-    // Not a kept log at all: nothing taken, the file kept.
-    fs::remove(File + ".bak");
+    // Not a kept log at all: nothing taken, the file kept (over the copy of the last one).
     std::ofstream(File, std::ios::binary) << "[Defaults]\nFont=Arial\n";
     EXPECT_FALSE(LoadKeptLog(File, Back, Problem));
     EXPECT_TRUE(Back.empty());
