@@ -9,6 +9,7 @@
 #include "help/HelpTopics.h"
 #include "main/KeyTable.h"
 
+#include <QFont>
 #include <QWidget>
 
 #include <functional>
@@ -212,6 +213,9 @@ private:
     double FToValue = 0.0;
     bool FError = false;
     QString FFromFailure; // why the From text is no value; empty when it is one
+    // What the value fields' width was last measured for (UpdateValueWidths).
+    std::vector<QString> FWidthTexts;
+    QFont FWidthFont;
     bool FShowHidden = false;
     TUnitsModel* FUnits = nullptr; // both grids show it
     TUnitGrid* FFrom = nullptr;

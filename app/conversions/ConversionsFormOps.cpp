@@ -254,7 +254,11 @@ void TConversionsForm::UpdateValueWidths() {
         if (Unit >= 0 && FDM.Converter.IsMixedUnit(FMeasurement, Unit))
             Texts.push_back(FormatValue(Longest, Unit));
     }
-    const int Width = FieldWidthFor(*Ui.ToValue, Texts);
+    // Measuring is the costly part and its inputs seldom change: not at every key.
+    if (Texts == FWidthTexts && Ui.ToValue->font() == FWidthFont) return;
+    FWidthTexts = std::move(Texts);
+    FWidthFont = Ui.ToValue->font();
+    const int Width = FieldWidthFor(*Ui.ToValue, FWidthTexts);
     for (QLineEdit* Field : {Ui.FromValue, Ui.ToValue})
         if (Field->minimumWidth() != Width) Field->setMinimumWidth(Width);
 }
@@ -497,7 +501,8 @@ void TConversionsForm::UpdatePreferences() {
     Ui.NoUnitsLbl->setFont(Count);
     if (Ui.LogPanel) Ui.LogPanel->UpdatePreferences();
     if (FFieldColors) FFieldColors->Refresh();
-    UpdateValueWidths(); // measured in the new font
+    FWidthTexts.clear(); // measured again: in the new font and style
+    UpdateValueWidths();
     UpdateLayout();
 }
 
