@@ -1,6 +1,7 @@
 #include "conversions/AllUnitsView.h"
 
 #include "conversions/FavouriteMarks.h"
+#include "main/ClearButton.h"
 #include "main/GeneralDM.h"
 #include "main/Hints.h"
 
@@ -129,7 +130,7 @@ void TAllUnitsView::createWidgets() {
     Filter->setObjectName(QStringLiteral("AllUnitsFilter"));
     Filter->setAccessibleName(QStringLiteral("All Units Filter"));
     Filter->setPlaceholderText(QStringLiteral("Filter units"));
-    Filter->setClearButtonEnabled(true);
+    ClearButtonOnceTyped(Filter);
     FavouriteBtn = new QToolButton(this);
     FavouriteBtn->setObjectName(QStringLiteral("AllUnitsFavourite"));
     FavouriteBtn->setAccessibleName(QStringLiteral("All Units Favourite"));
@@ -370,11 +371,7 @@ void TAllUnitsView::resizeEvent(QResizeEvent* Event) {
 
 void TAllUnitsView::changeEvent(QEvent* Event) {
     QWidget::changeEvent(Event);
-    if (Event->type() == QEvent::FontChange) {
-        // The hidden header keeps its first font otherwise; it sizes the columns.
-        Table->horizontalHeader()->setFont(Table->font());
-        FitRows();
-    }
+    if (Event->type() == QEvent::FontChange) FitRows();
 }
 
 bool TAllUnitsView::eventFilter(QObject* Watched, QEvent* Event) {

@@ -1,5 +1,6 @@
 #include "main/UnitFinder.h"
 
+#include "main/ClearButton.h"
 #include "main/GeneralDM.h"
 
 #include <QApplication>
@@ -36,7 +37,7 @@ void TUnitFinder::createWidgets() {
     Field->setObjectName(QStringLiteral("UnitFinderField"));
     Field->setAccessibleName(QStringLiteral("Find Unit"));
     Field->setPlaceholderText(QStringLiteral("Find a unit (Ctrl+K)"));
-    Field->setClearButtonEnabled(true);
+    ClearButtonOnceTyped(Field);
     auto* Row = new QHBoxLayout(this);
     Row->setContentsMargins(0, 0, 0, 0);
     Row->addWidget(Field);

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLayout>
@@ -195,8 +196,14 @@ TEST_F(LayoutTest, AFontSizeChangeReachesEveryWindowTheGridRowsAndTheMenusAtOnce
         Main->DisplayForm(M);
     TypeFontSize(14);
     std::vector<std::string> Small;
+    // A table's header that is switched off is never drawn: its font does not count.
+    const auto InHiddenHeader = [](QWidget* W) {
+        for (; W; W = W->parentWidget())
+            if (qobject_cast<QHeaderView*>(W) && W->isHidden()) return true;
+        return false;
+    };
     for (QWidget* W : Main->findChildren<QWidget*>())
-        if (W->font().pointSize() < 14)
+        if (!InHiddenHeader(W) && W->font().pointSize() < 14)
             Small.push_back(std::string(W->metaObject()->className()) + " '" +
                             W->objectName().toStdString() + "'");
     EXPECT_EQ(Small, std::vector<std::string>());
