@@ -242,8 +242,12 @@ void TLogPanel::RestoreKeptLog() {
 
 void TLogPanel::Fill() {
     LogLB->clear();
+    // One insertion: a kept log of thousands of lines is filled while the program starts.
+    QStringList Texts;
+    Texts.reserve(static_cast<qsizetype>(FEntries.size()));
     for (const TZarnLogLine& L : FEntries)
-        LogLB->addItem(QStr(L.Text));
+        Texts.append(QStr(L.Text));
+    LogLB->addItems(Texts);
     if (!FEntries.empty()) LogLB->setCurrentRow(LogLB->count() - 1);
 }
 

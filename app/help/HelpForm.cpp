@@ -18,6 +18,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 // The pages live in the app library; a static library's resources must be pulled in by name.
 static void InitHelpResources() {
@@ -89,17 +90,28 @@ QUrl HelpTopicUrl(int Topic) {
 
 namespace {
 
+// The user's own units as last told, until the reference is next made.
+std::optional<zarn::TZarnCustomUnits>& PendingCustomUnits() {
+    static std::optional<zarn::TZarnCustomUnits> Units;
+    return Units;
+}
+
 // Names in both Englishes do not depend on the user's language: one engine serves all. It
-// carries the user's own units, and the document is made again when they change.
+// carries the user's own units, and the document is made again when they change. Made when
+// the reference is first shown, not while the program starts.
 zarn::TZarnUnitConversion& ReferenceConverter() {
     static zarn::TZarnUnitConversion Converter;
+    if (std::optional<zarn::TZarnCustomUnits>& Pending = PendingCustomUnits()) {
+        Converter.SetCustomUnits(*Pending);
+        Pending.reset();
+    }
     return Converter;
 }
 
 } // namespace
 
 void SetHelpCustomUnits(const zarn::TZarnCustomUnits& Units) {
-    ReferenceConverter().SetCustomUnits(Units);
+    PendingCustomUnits() = Units;
 }
 
 QString UnitsReferenceDocument() {

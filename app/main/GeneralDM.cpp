@@ -49,7 +49,10 @@ TGeneralDM::~TGeneralDM() {
 }
 
 std::vector<std::string> TGeneralDM::LoadCustomUnits() {
-    return FCustomUnitsFile->Load(Converter);
+    // The calculator the converter's units already read with, not a second one (a copy: the
+    // converter's units are replaced while the file loads).
+    const TZarnUnitEvaluator Evaluate = Converter.GetCustomUnits().Evaluator();
+    return FCustomUnitsFile->Load(Converter, Evaluate);
 }
 
 bool TGeneralDM::ApplyCustomUnits(const TZarnCustomUnits& Units, QString* Error) {
