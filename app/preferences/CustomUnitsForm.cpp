@@ -418,9 +418,6 @@ void TCustomUnitsForm::UpdatePreview() {
         }
         Ui.PreviewLbl->setText(Text);
         Ui.ProblemLbl->clear();
-    } catch (const EZarnCustomUnitError& E) {
-        Ui.PreviewLbl->setText(QStringLiteral("1 ") + Name + QStringLiteral(" = ?"));
-        Ui.ProblemLbl->setText(QStr(E.what()));
     } catch (const std::exception& E) {
         Ui.PreviewLbl->setText(QStringLiteral("1 ") + Name + QStringLiteral(" = ?"));
         Ui.ProblemLbl->setText(QStr(E.what()));
@@ -475,21 +472,15 @@ bool TCustomUnitsForm::SaveUnit() {
             Work.Replace(FDM.Converter, *FEditing, D);
     } catch (const EZarnCustomUnitError& E) {
         Ui.ProblemLbl->setText(QStr(E.what()));
-        const QString Text = QStr(E.what());
         QWidget* Fault = Ui.UnitCB;
         switch (E.Problem()) {
         case TZarnCustomUnitProblem::cpNameEmpty:
         case TZarnCustomUnitProblem::cpNameTooLong:
         case TZarnCustomUnitProblem::cpNameBadCharacter:
         case TZarnCustomUnitProblem::cpNameTaken:
-            // The texts name the field: "The US name ...", "The abbreviation ...", or the
-            // US name quoted as the one taken.
-            Fault = Text.startsWith(QStringLiteral("The abbreviation")) ? Ui.AbbrevEdit
-                    : Text.startsWith(QStringLiteral("The US name")) ||
-                            (!D.USName.empty() &&
-                             Text.contains(QStr(" \"" + TrimBlanks(D.USName) + "\" is taken")))
-                        ? Ui.USNameEdit
-                        : Ui.NameEdit;
+            Fault = E.Name() == TZarnCustomUnitName::cnAbbrev   ? Ui.AbbrevEdit
+                    : E.Name() == TZarnCustomUnitName::cnUSName ? Ui.USNameEdit
+                                                                : Ui.NameEdit;
             break;
         case TZarnCustomUnitProblem::cpAbbrevTaken:
             Fault = Ui.AbbrevEdit;

@@ -24,27 +24,32 @@ std::size_t CodePoints(std::string_view Text) {
     return Count;
 }
 
-[[noreturn]] void Fail(TZarnCustomUnitProblem Problem, const std::string& Text) {
-    throw EZarnCustomUnitError(Problem, Text);
+[[noreturn]] void Fail(TZarnCustomUnitProblem Problem, const std::string& Text,
+                       TZarnCustomUnitName Name = TZarnCustomUnitName::cnNone) {
+    throw EZarnCustomUnitError(Problem, Text, Name);
 }
 
 // Names live in section headers of the file and are looked up as "#N" indexes: brackets,
 // control characters and a leading "#" would break one or the other.
-void CheckText(const std::string& What, const std::string& Text, std::size_t Limit) {
+void CheckText(const std::string& What, TZarnCustomUnitName Name, const std::string& Text,
+               std::size_t Limit) {
     if (CodePoints(Text) > Limit)
-        Fail(cpNameTooLong, "The " + What + " " + Quoted(Text) + " is longer than " +
-                                std::to_string(Limit) + " characters.");
+        Fail(cpNameTooLong,
+             "The " + What + " " + Quoted(Text) + " is longer than " + std::to_string(Limit) +
+                 " characters.",
+             Name);
     for (char C : Text) {
         const auto U = static_cast<unsigned char>(C);
         if (U < 0x20 || U == 0x7F)
             Fail(cpNameBadCharacter,
-                 "The " + What + " " + Quoted(Text) + " holds a control character.");
+                 "The " + What + " " + Quoted(Text) + " holds a control character.", Name);
         if (C == '[' || C == ']')
-            Fail(cpNameBadCharacter, "The " + What + " " + Quoted(Text) + " holds \"" + C +
-                                         "\", which it cannot hold.");
+            Fail(cpNameBadCharacter,
+                 "The " + What + " " + Quoted(Text) + " holds \"" + C + "\", which it cannot hold.",
+                 Name);
     }
     if (Text.front() == '#')
-        Fail(cpNameBadCharacter, "The " + What + " " + Quoted(Text) + " begins with \"#\".");
+        Fail(cpNameBadCharacter, "The " + What + " " + Quoted(Text) + " begins with \"#\".", Name);
 }
 
 // The value of a factor or offset text, or the problem that names it.
@@ -141,17 +146,21 @@ struct TZarnCustomUnits::TOutcome {
     bool Ok = true;
     TZarnCustomUnitProblem Problem{};
     std::string Text;
+    TZarnCustomUnitName Name = TZarnCustomUnitName::cnNone; // of a problem of names
     TZarnCustomUnitRow Row; // Factor and Offset against the unit named, then against Base
     Extended OwnFactor = 1, OwnOffset = 0;
     int Ref = -1;          // the position of the custom unit it is defined on, else -1
     bool NameFree = false; // passed the checks of its own texts and names
 
-    void Failed(TZarnCustomUnitProblem P, std::string T) {
+    void Failed(TZarnCustomUnitProblem P, std::string T,
+                TZarnCustomUnitName N = TZarnCustomUnitName::cnNone) {
         if (!Ok) return;
         Ok = false;
         Problem = P;
         Text = std::move(T);
+        Name = N;
     }
+    [[noreturn]] void Throw() const { throw EZarnCustomUnitError(Problem, Text, Name); }
 };
 
 TZarnCustomUnits::TZarnCustomUnits(TZarnUnitEvaluator Evaluate) : FEvaluate(std::move(Evaluate)) {
@@ -214,10 +223,13 @@ TZarnCustomUnits::Check(const TZarnUnitConversion& Built,
             if (static_cast<int>(D.Measurement) >= MeasurementCount)
                 Fail(cpUnitUnknown, "There is no measurement of code " +
                                         std::to_string(static_cast<int>(D.Measurement)) + ".");
-            if (D.Name.empty()) Fail(cpNameEmpty, "A unit needs a name.");
-            CheckText("name", D.Name, MaxNameLength);
-            if (!D.USName.empty()) CheckText("US name", D.USName, MaxNameLength);
-            if (!D.Abbrev.empty()) CheckText("abbreviation", D.Abbrev, MaxAbbrevLength);
+            if (D.Name.empty())
+                Fail(cpNameEmpty, "A unit needs a name.", TZarnCustomUnitName::cnName);
+            CheckText("name", TZarnCustomUnitName::cnName, D.Name, MaxNameLength);
+            if (!D.USName.empty())
+                CheckText("US name", TZarnCustomUnitName::cnUSName, D.USName, MaxNameLength);
+            if (!D.Abbrev.empty())
+                CheckText("abbreviation", TZarnCustomUnitName::cnAbbrev, D.Abbrev, MaxAbbrevLength);
             if (D.Factor.empty()) Fail(cpFactorUnreadable, D.Name + " has no factor.");
             const Extended Factor = Evaluated(FEvaluate, "factor", D.Name, D.Factor,
                                               cpFactorUnreadable, cpFactorNotFinite);
@@ -248,16 +260,20 @@ TZarnCustomUnits::Check(const TZarnUnitConversion& Built,
                 if (const TOwner* Owner = T.NameClash(*Name))
                     Fail(cpNameTaken,
                          "The name " + Quoted(*Name) + " is taken" + In +
-                             (Owner->Label == *Name ? "." : " by " + Owner->Label + "."));
+                             (Owner->Label == *Name ? "." : " by " + Owner->Label + "."),
+                         Name == &D.Name ? TZarnCustomUnitName::cnName
+                                         : TZarnCustomUnitName::cnUSName);
             }
             if (!D.Abbrev.empty())
                 if (const TOwner* Owner = T.AbbrevClash(D.Abbrev))
-                    Fail(cpAbbrevTaken, "The abbreviation " + Quoted(D.Abbrev) + " of " + D.Name +
-                                            " is taken" + In + " by " + Owner->Label + ".");
+                    Fail(cpAbbrevTaken,
+                         "The abbreviation " + Quoted(D.Abbrev) + " of " + D.Name + " is taken" +
+                             In + " by " + Owner->Label + ".",
+                         TZarnCustomUnitName::cnAbbrev);
             T.Add(D.Name, D.USName, D.Abbrev, -1 - static_cast<int>(I));
             O.NameFree = true;
         } catch (const EZarnCustomUnitError& E) {
-            O.Failed(E.Problem(), E.what());
+            O.Failed(E.Problem(), E.what(), E.Name());
         }
     }
 
@@ -354,10 +370,9 @@ void TZarnCustomUnits::Commit(const TZarnUnitConversion& Built,
                               std::vector<TZarnCustomUnitDef> Defs, std::vector<int> Keys,
                               std::size_t Focus) {
     std::vector<TOutcome> Out = Check(Built, Defs);
-    if (Focus < Out.size() && !Out[Focus].Ok)
-        throw EZarnCustomUnitError(Out[Focus].Problem, Out[Focus].Text);
+    if (Focus < Out.size() && !Out[Focus].Ok) Out[Focus].Throw();
     for (const TOutcome& O : Out)
-        if (!O.Ok) throw EZarnCustomUnitError(O.Problem, O.Text);
+        if (!O.Ok) O.Throw();
     std::vector<TZarnCustomUnitRow> Rows;
     std::vector<int> Refs;
     std::vector<std::pair<Extended, Extended>> Own;
@@ -433,7 +448,7 @@ TZarnCustomUnitRow TZarnCustomUnits::Try(const TZarnUnitConversion& Built, TZarn
         Defs.push_back(Cleaned(std::move(Def)));
     }
     std::vector<TOutcome> Out = Check(Built, Defs);
-    if (!Out[Focus].Ok) throw EZarnCustomUnitError(Out[Focus].Problem, Out[Focus].Text);
+    if (!Out[Focus].Ok) Out[Focus].Throw();
     return Out[Focus].Row;
 }
 

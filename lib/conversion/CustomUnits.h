@@ -55,14 +55,20 @@ enum class TZarnCustomUnitProblem : std::uint8_t {
     cpInUse        // deleting a unit another one is defined on
 };
 
+// Which of a unit's names a problem of names is about (an editor puts the cursor there).
+enum class TZarnCustomUnitName : std::uint8_t { cnNone, cnName, cnUSName, cnAbbrev };
+
 class EZarnCustomUnitError : public EZarnError {
 public:
-    EZarnCustomUnitError(TZarnCustomUnitProblem Problem, const std::string& Text)
-        : EZarnError(Text), FProblem(Problem) {}
+    EZarnCustomUnitError(TZarnCustomUnitProblem Problem, const std::string& Text,
+                         TZarnCustomUnitName Name = TZarnCustomUnitName::cnNone)
+        : EZarnError(Text), FProblem(Problem), FName(Name) {}
     TZarnCustomUnitProblem Problem() const { return FProblem; }
+    TZarnCustomUnitName Name() const { return FName; }
 
 private:
     TZarnCustomUnitProblem FProblem;
+    TZarnCustomUnitName FName;
 };
 
 // Reads a factor or offset text; throws a std::exception saying why for text it cannot read.

@@ -215,6 +215,17 @@ TEST_F(CustomUnitsFormTest, EveryKindOfBadEntryIsRefusedWithAMessageNamingIt) {
         Key(Qt::Key_Escape);
         EXPECT_FALSE(F.Editing());
     }
+    // A US name at fault, taken or badly formed, takes the cursor to its own field.
+    for (const char* USName : {"Litres", "#Crates"}) {
+        Key(Qt::Key_A, Qt::AltModifier);
+        QTest::keyClicks(F.Widgets().NameEdit, QStringLiteral("Crate"));
+        QTest::keyClicks(F.Widgets().USNameEdit, QString::fromUtf8(USName));
+        QTest::keyClicks(F.Widgets().FactorEdit, QStringLiteral("1"));
+        EXPECT_FALSE(F.SaveUnit()) << USName;
+        EXPECT_EQ(QApplication::focusWidget(), F.Widgets().USNameEdit)
+            << F.Widgets().ProblemLbl->text().toStdString();
+        Key(Qt::Key_Escape);
+    }
     EXPECT_EQ(DM->Converter.GetCustomUnits().Count(), 1u);
     EXPECT_EQ(ReadFile(UnitsFile()), Saved) << "the file is not touched";
 }
