@@ -97,14 +97,6 @@ QByteArray EncodeLogText(const QString& Text, TLogEncoding Encoding) {
     return Out;
 }
 
-bool SaveLogLines(const QStringList& Lines, const QString& FileName, TLogEncoding Encoding,
-                  QString& Error) {
-    QString Text;
-    for (const QString& Line : Lines)
-        Text += Line + QStringLiteral("\r\n");
-    return SaveLogText(Text, FileName, Encoding, Error);
-}
-
 bool SaveLogText(const QString& Text, const QString& FileName, TLogEncoding Encoding,
                  QString& Error) {
     QSaveFile File(FileName);

@@ -21,8 +21,6 @@ QString LogEncodingCharset(TLogEncoding Encoding);
 
 // Writes through a temporary file that replaces FileName only once complete, so a failed save
 // leaves an existing file whole. On failure returns false with the reason in Error.
-bool SaveLogLines(const QStringList& Lines, const QString& FileName, TLogEncoding Encoding,
-                  QString& Error);
 bool SaveLogText(const QString& Text, const QString& FileName, TLogEncoding Encoding,
                  QString& Error);
 

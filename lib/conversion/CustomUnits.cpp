@@ -17,13 +17,6 @@ std::string Quoted(const std::string& Text) {
     return "\"" + Text + "\"";
 }
 
-std::size_t CodePoints(std::string_view Text) {
-    std::size_t Count = 0;
-    for (char C : Text)
-        if ((static_cast<unsigned char>(C) & 0xC0) != 0x80) ++Count;
-    return Count;
-}
-
 [[noreturn]] void Fail(TZarnCustomUnitProblem Problem, const std::string& Text,
                        TZarnCustomUnitName Name = TZarnCustomUnitName::cnNone) {
     throw EZarnCustomUnitError(Problem, Text, Name);
@@ -33,7 +26,7 @@ std::size_t CodePoints(std::string_view Text) {
 // control characters and a leading "#" would break one or the other.
 void CheckText(const std::string& What, TZarnCustomUnitName Name, const std::string& Text,
                std::size_t Limit) {
-    if (CodePoints(Text) > Limit)
+    if (Utf8Length(Text) > Limit)
         Fail(cpNameTooLong,
              "The " + What + " " + Quoted(Text) + " is longer than " + std::to_string(Limit) +
                  " characters.",
@@ -366,6 +359,13 @@ TZarnCustomUnits::Check(const TZarnUnitConversion& Built,
     return Out;
 }
 
+std::vector<int> TZarnCustomUnits::RowKeys() const {
+    std::vector<int> Keys;
+    for (const TZarnCustomUnitRow& Row : FRows)
+        Keys.push_back(Row.Key);
+    return Keys;
+}
+
 void TZarnCustomUnits::Commit(const TZarnUnitConversion& Built,
                               std::vector<TZarnCustomUnitDef> Defs, std::vector<int> Keys,
                               std::size_t Focus) {
@@ -373,30 +373,15 @@ void TZarnCustomUnits::Commit(const TZarnUnitConversion& Built,
     if (Focus < Out.size() && !Out[Focus].Ok) Out[Focus].Throw();
     for (const TOutcome& O : Out)
         if (!O.Ok) O.Throw();
-    std::vector<TZarnCustomUnitRow> Rows;
-    std::vector<int> Refs;
-    std::vector<std::pair<Extended, Extended>> Own;
-    for (std::size_t I = 0; I < Out.size(); ++I) {
-        Rows.push_back(std::move(Out[I].Row));
-        Rows.back().Key = Keys[I];
-        Refs.push_back(Out[I].Ref);
-        Own.emplace_back(Out[I].OwnFactor, Out[I].OwnOffset);
-    }
-    FDefs = std::move(Defs);
-    FRows = std::move(Rows);
-    FRefs = std::move(Refs);
-    FOwn = std::move(Own);
+    Take(std::move(Defs), std::move(Out), Keys);
 }
 
 void TZarnCustomUnits::Add(const TZarnUnitConversion& Built, TZarnCustomUnitDef Def) {
     std::vector<TZarnCustomUnitDef> Defs = FDefs;
     Defs.push_back(Cleaned(std::move(Def)));
-    std::vector<int> Keys;
-    for (const TZarnCustomUnitRow& Row : FRows)
-        Keys.push_back(Row.Key);
-    Keys.push_back(FNextKey);
+    std::vector<int> Keys = RowKeys();
+    Keys.push_back(0); // a new key
     Commit(Built, std::move(Defs), std::move(Keys), FDefs.size());
-    ++FNextKey;
 }
 
 void TZarnCustomUnits::Replace(const TZarnUnitConversion& Built, std::size_t Position,
@@ -410,9 +395,7 @@ void TZarnCustomUnits::Replace(const TZarnUnitConversion& Built, std::size_t Pos
     if (New.Name != Old.Name)
         for (std::size_t I = 0; I < Defs.size(); ++I)
             if (FRefs[I] == static_cast<int>(Position)) Defs[I].Unit = New.Name;
-    std::vector<int> Keys;
-    for (const TZarnCustomUnitRow& Row : FRows)
-        Keys.push_back(Row.Key);
+    std::vector<int> Keys = RowKeys();
     Commit(Built, std::move(Defs), std::move(Keys), Position);
 }
 
@@ -584,9 +567,7 @@ TZarnImportReport TZarnCustomUnits::Import(const TZarnUnitConversion& Built,
                Built.GetMeasurementName(D.Measurement, TZarnLanguage::elEnglishInt) + ")";
     };
     std::vector<TZarnCustomUnitDef> Defs = FDefs;
-    std::vector<int> Keys;
-    for (const TZarnCustomUnitRow& Row : FRows)
-        Keys.push_back(Row.Key);
+    std::vector<int> Keys = RowKeys();
     // New names of renamed units, by measurement and old name in lower case.
     std::vector<std::unordered_map<std::string, std::string>> Renames(MeasurementCount);
     for (TZarnCustomUnitDef& D : Incoming)

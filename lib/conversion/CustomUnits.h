@@ -166,6 +166,8 @@ private:
     // Keeps the entries of Defs that passed, with their Keys (0 or none: a new key).
     std::vector<TZarnCustomUnitSkip> Take(std::vector<TZarnCustomUnitDef> Defs,
                                           std::vector<TOutcome> Out, const std::vector<int>& Keys);
+    // The keys of the units by position.
+    std::vector<int> RowKeys() const;
     // Takes Defs in when every entry passes; else throws the problem of Focus, or the first.
     void Commit(const TZarnUnitConversion& Built, std::vector<TZarnCustomUnitDef> Defs,
                 std::vector<int> Keys, std::size_t Focus);
