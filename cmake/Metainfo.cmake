@@ -1,6 +1,7 @@
 # The AppStream metainfo file: its releases come from the release notes and its screenshots
 # from the README's pictures, so that neither is written twice.
 #   kalvinor_metainfo(TEMPLATE in OUTPUT out NOTES whatsnew.txt README README.md)
+include(${CMAKE_CURRENT_LIST_DIR}/ReleaseNotes.cmake)
 
 function(_kalvinor_xml_escape text out)
   string(REPLACE "&" "&amp;" text "${text}")
@@ -10,84 +11,34 @@ function(_kalvinor_xml_escape text out)
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
-# "- item" lines of one release, continued by indented lines, as <li> elements.
-function(_kalvinor_release_items lines out)
-  set(_items "")
-  set(_item "")
-  foreach(_line IN LISTS lines)
-    if(_line MATCHES "^- (.*)$")
-      if(NOT _item STREQUAL "")
-        _kalvinor_xml_escape("${_item}" _escaped)
-        string(APPEND _items "          <li>${_escaped}</li>\n")
-      endif()
-      set(_item "${CMAKE_MATCH_1}")
-    elseif(_line MATCHES "^[ \t]+(.*)$" AND NOT _item STREQUAL "")
-      set(_more "${CMAKE_MATCH_1}")
-      # A line broken after a slash or a hyphen goes on without a blank.
-      if(_item MATCHES "[/-]$")
-        string(APPEND _item "${_more}")
-      else()
-        string(APPEND _item " ${_more}")
-      endif()
-    endif()
-  endforeach()
-  if(NOT _item STREQUAL "")
-    _kalvinor_xml_escape("${_item}" _escaped)
-    string(APPEND _items "          <li>${_escaped}</li>\n")
-  endif()
-  set(${out} "${_items}" PARENT_SCOPE)
-endfunction()
-
 function(kalvinor_metainfo)
   cmake_parse_arguments(ARG "" "TEMPLATE;OUTPUT;NOTES;README" "" ${ARGN})
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
                ${ARG_TEMPLATE} ${ARG_NOTES} ${ARG_README})
-  set(_months January February March April May June July August September October November
-              December)
-
-  # Releases: "Version X (D Month YYYY)" headings, newest first as the notes list them.
-  # Read line by line with the semicolons kept out of CMake's list separator.
-  file(READ ${ARG_NOTES} _text)
-  string(REPLACE ";" "@SEMICOLON@" _text "${_text}")
-  string(REPLACE "\n" ";" _notes "${_text}")
+  # Releases, newest first as the notes list them.
+  kalvinor_read_release_notes(${ARG_NOTES} _notes)
   set(KALVINOR_RELEASES "")
-  set(_version "")
-  set(_body "")
-  list(APPEND _notes "Version END (1 January 1970)")
-  foreach(_line IN LISTS _notes)
-    if(_line MATCHES "^Version ([^ ]+) \\(([0-9]+) ([A-Za-z]+) ([0-9][0-9][0-9][0-9])\\)")
-      set(_next_version ${CMAKE_MATCH_1})
-      set(_next_day ${CMAKE_MATCH_2})
-      set(_next_month ${CMAKE_MATCH_3})
-      set(_next_year ${CMAKE_MATCH_4})
-      if(NOT _version STREQUAL "")
-        _kalvinor_release_items("${_body}" _items)
-        string(APPEND KALVINOR_RELEASES
-               "    <release version=\"${_version}\" date=\"${_date}\">\n"
-               "      <description>\n        <ul>\n${_items}        </ul>\n"
-               "      </description>\n    </release>\n")
-      endif()
-      list(FIND _months ${_next_month} _m)
-      if(_m LESS 0)
-        message(FATAL_ERROR "${ARG_NOTES}: unknown month in '${_line}'")
-      endif()
-      math(EXPR _m "${_m} + 1")
-      if(_m LESS 10)
-        set(_m "0${_m}")
-      endif()
-      if(_next_day LESS 10)
-        set(_next_day "0${_next_day}")
-      endif()
-      set(_version ${_next_version})
-      set(_date "${_next_year}-${_m}-${_next_day}")
-      set(_body "")
-    else()
-      list(APPEND _body "${_line}")
+  math(EXPR _last "${_notes_COUNT} - 1")
+  foreach(_i RANGE ${_last})
+    set(_items "")
+    foreach(_item IN LISTS _notes_${_i}_ITEMS)
+      _kalvinor_xml_escape("${_item}" _escaped)
+      string(APPEND _items "          <li>${_escaped}</li>\n")
+    endforeach()
+    set(_m ${_notes_${_i}_MONTH})
+    if(_m LESS 10)
+      set(_m "0${_m}")
     endif()
+    set(_day ${_notes_${_i}_DAY})
+    if(_day LESS 10)
+      set(_day "0${_day}")
+    endif()
+    set(_date "${_notes_${_i}_YEAR}-${_m}-${_day}")
+    string(APPEND KALVINOR_RELEASES
+           "    <release version=\"${_notes_${_i}_VERSION}\" date=\"${_date}\">\n"
+           "      <description>\n        <ul>\n${_items}        </ul>\n"
+           "      </description>\n    </release>\n")
   endforeach()
-  if(KALVINOR_RELEASES STREQUAL "")
-    message(FATAL_ERROR "${ARG_NOTES} names no release")
-  endif()
   string(REGEX REPLACE "\n$" "" KALVINOR_RELEASES "${KALVINOR_RELEASES}")
 
   # Screenshots: the README's pictures under docs/, the first one the default.

@@ -68,6 +68,7 @@ foreach(_component kalvinor zarn-dev)
                              -P ${PROJECT_SOURCE_DIR}/cmake/Changelog.cmake
                      DEPENDS ${PROJECT_SOURCE_DIR}/app/whatsnew.txt
                              ${PROJECT_SOURCE_DIR}/cmake/Changelog.cmake
+                             ${PROJECT_SOURCE_DIR}/cmake/ReleaseNotes.cmake
                      VERBATIM)
   add_custom_target(changelog_${_package} ALL DEPENDS ${_doc}/changelog.gz)
   install(FILES ${_doc}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${_package}
