@@ -1,6 +1,7 @@
 #include "conversion/UnitsReference.h"
 
 #include "conversion/UnitConversion.h"
+#include "foundation/TableExport.h"
 
 #include <array>
 #include <charconv>
@@ -72,30 +73,6 @@ std::string FormulaText(TZarnMeasurement M, int Unit, const std::string& Name) {
     for (const TFormulaText& F : FormulaTexts)
         if (F.Measurement == M && F.Unit == Unit && F.Text) return F.Text;
     return {};
-}
-
-std::string Escape(const std::string& S) {
-    std::string Out;
-    Out.reserve(S.size());
-    for (char C : S) {
-        switch (C) {
-        case '&':
-            Out += "&amp;";
-            break;
-        case '<':
-            Out += "&lt;";
-            break;
-        case '>':
-            Out += "&gt;";
-            break;
-        case '"':
-            Out += "&quot;";
-            break;
-        default:
-            Out += C;
-        }
-    }
-    return Out;
 }
 
 } // namespace
@@ -237,15 +214,15 @@ std::string UnitsReferenceHtml(const std::vector<TZarnMeasurementReference>& Ref
                     "measurement's storage unit. Names are given in International and US "
                     "English.</p>\n<p>";
     for (const TZarnMeasurementReference& S : Reference)
-        H += "<a href=\"#" + UnitsReferenceAnchor(S.Measurement) + "\">" + Escape(S.Name) +
+        H += "<a href=\"#" + UnitsReferenceAnchor(S.Measurement) + "\">" + HtmlEscaped(S.Name) +
              "</a> &nbsp; ";
     H += "</p>\n";
     for (const TZarnMeasurementReference& S : Reference) {
         H += "<h2><a name=\"" + UnitsReferenceAnchor(S.Measurement) + "\" id=\"" +
-             UnitsReferenceAnchor(S.Measurement) + "\"></a>" + Escape(S.Name) + "</h2>\n";
-        H += "<p>Storage unit: <b>" + Escape(S.StorageUnit) + "</b>. " +
+             UnitsReferenceAnchor(S.Measurement) + "\"></a>" + HtmlEscaped(S.Name) + "</h2>\n";
+        H += "<p>Storage unit: <b>" + HtmlEscaped(S.StorageUnit) + "</b>. " +
              std::to_string(S.Units.size()) + " units.</p>\n";
-        if (!S.Note.empty()) H += "<p>" + Escape(S.Note) + "</p>\n";
+        if (!S.Note.empty()) H += "<p>" + HtmlEscaped(S.Note) + "</p>\n";
         // Just short of the full width: a table of exactly the width overshoots it by its
         // border and brings up a sideways scroll bar. The definitions wrap within it.
         H += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"99%\">\n"
@@ -253,9 +230,10 @@ std::string UnitsReferenceHtml(const std::vector<TZarnMeasurementReference>& Ref
         for (const TZarnUnitReferenceEntry& E : S.Units) {
             // The user's own units are set apart, in italics with a tag.
             const bool Custom = E.Kind == TZarnUnitDefKind::udCustom;
-            H += "<tr><td>" + (Custom ? "<i>" + Escape(E.Name) + "</i> (custom)" : Escape(E.Name)) +
-                 "</td><td>" + Escape(E.USName) + "</td><td>" + Escape(E.Abbrev) + "</td><td>" +
-                 Escape(E.Definition) + "</td></tr>\n";
+            H += "<tr><td>" +
+                 (Custom ? "<i>" + HtmlEscaped(E.Name) + "</i> (custom)" : HtmlEscaped(E.Name)) +
+                 "</td><td>" + HtmlEscaped(E.USName) + "</td><td>" + HtmlEscaped(E.Abbrev) +
+                 "</td><td>" + HtmlEscaped(E.Definition) + "</td></tr>\n";
         }
         H += "</table>\n";
     }
