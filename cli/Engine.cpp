@@ -106,9 +106,7 @@ double Engine::ReadValue(const std::string& Text) {
 }
 
 std::string Engine::UnitValueText(TZarnMeasurement Measurement, int Unit, double Value) {
-    const bool Inches = Measurement == TZarnMeasurement::ectDistance &&
-                        Unit == static_cast<int>(TZarnDistance::edtInches);
-    if (FConverter.IsMixedUnit(Measurement, Unit) || (FOptions.Fraction != 0 && Inches))
+    if (FConverter.WritesOwnText(Measurement, Unit))
         return FConverter.WriteValue(Measurement, Unit, Value);
     return NumberText(Value);
 }

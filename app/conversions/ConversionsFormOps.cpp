@@ -251,7 +251,7 @@ void TConversionsForm::UpdateValueWidths() {
     std::vector<QString> Texts = WidestValueTexts(FDM.DefFormatter);
     for (const TUnitGrid* Grid : {FFrom, FTo}) {
         const int Unit = Grid->SelectedUnit();
-        if (Unit >= 0 && FDM.Converter.IsMixedUnit(FMeasurement, Unit))
+        if (Unit >= 0 && FDM.Converter.WritesOwnText(FMeasurement, Unit))
             Texts.push_back(FormatValue(Longest, Unit));
     }
     // Measuring is the costly part and its inputs seldom change: not at every key.

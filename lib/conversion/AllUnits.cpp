@@ -35,13 +35,9 @@ const std::vector<TZarnUnitValue>& TZarnAllUnits::Convert(TZarnMeasurement Measu
         V.Error.clear();
         try {
             V.Value = FConverter.DoConversion(Measurement, FromUnit, Unit, FromValue);
-            // Mixed units and Inches shown as a fraction write their own text.
-            const bool OwnText =
-                Family.IsMixedUnit(Unit) || (FConverter.GetInchFraction() != 0 &&
-                                             Measurement == TZarnMeasurement::ectDistance &&
-                                             Unit == static_cast<int>(TZarnDistance::edtInches));
-            V.Text =
-                OwnText ? FConverter.WriteValue(Measurement, Unit, V.Value) : NumberText(V.Value);
+            V.Text = FConverter.WritesOwnText(Measurement, Unit)
+                         ? FConverter.WriteValue(Measurement, Unit, V.Value)
+                         : NumberText(V.Value);
         } catch (const std::exception& E) {
             V.Value = 0;
             V.Text.clear();

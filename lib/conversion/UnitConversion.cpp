@@ -256,6 +256,11 @@ void TZarnUnitConversion::SetInchFraction(int Denominator) {
     NotifyListeners();
 }
 
+bool TZarnUnitConversion::WritesOwnText(TZarnMeasurement Measurement, int Unit) {
+    return IsMixedUnit(Measurement, Unit) || (FInchFraction != 0 && Measurement == ectDistance &&
+                                              Unit == Ord(TZarnDistance::edtInches));
+}
+
 std::string TZarnUnitConversion::WriteValue(TZarnMeasurement Measurement, int Unit, double Value) {
     if (IsMixedUnit(Measurement, Unit)) return WriteMixed(Measurement, Unit, Value);
     const TZarnFloatFormatter* Float = FFormatter ? FFormatter->GetFloatFormatter() : nullptr;

@@ -84,6 +84,9 @@ public:
     // Inches as "6 15/16" while InchFraction is set, any other by the formatter's DoubleToStr
     // (4 decimals without a formatter).
     std::string WriteValue(TZarnMeasurement Measurement, int Unit, double Value);
+    // True for a unit whose values WriteValue writes in a form of its own: a mixed unit, or
+    // Inches while InchFraction is set. Other units' values are plain numbers.
+    bool WritesOwnText(TZarnMeasurement Measurement, int Unit);
 
     std::string GetDistanceAbbrev(TZarnDistance UnitType);
     std::string GetTimeAbbrev(TZarnTime UnitType);
