@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <string_view>
 #include <system_error>
 
@@ -42,22 +43,32 @@ template <typename T> bool Decompose(T A, TDecimal& Dec) {
     char Buf[64];
     auto [End, Ec] = std::to_chars(Buf, Buf + sizeof(Buf), A, std::chars_format::scientific);
     if (Ec != std::errc()) return false;
-    const char* P = Buf;
-    Dec.N = 0;
-    while (P < End && *P != 'e') {
-        if (*P != '.') Dec.D[Dec.N++] = *P;
-        ++P;
+    // "d.ddde+XX": the digits are the first and those after the point, up to the 'e'. A local
+    // count, since a store into the digits could otherwise alias Dec.N on every step.
+    const char* E =
+        static_cast<const char*>(std::memchr(Buf, 'e', static_cast<std::size_t>(End - Buf)));
+    if (E == nullptr || E == Buf) return false;
+    int N = 0;
+    Dec.D[N++] = Buf[0];
+    if (E - Buf > 2) {
+        const auto Frac = static_cast<std::size_t>(E - Buf - 2);
+        std::memcpy(Dec.D + 1, Buf + 2, Frac);
+        N += static_cast<int>(Frac);
     }
+    const char* P = E + 1;
+    const bool Negative = P < End && *P == '-';
+    if (P < End && (*P == '-' || *P == '+')) ++P;
     if (P == End) return false;
-    ++P; // 'e'
     int Exp = 0;
-    if (*P == '+') ++P;
-    auto [ExpEnd, ExpEc] = std::from_chars(P, End, Exp);
-    if (ExpEc != std::errc() || ExpEnd != End) return false;
-    Dec.Point = Exp + 1;
-    while (Dec.N > 0 && Dec.D[Dec.N - 1] == '0')
-        --Dec.N;
-    return Dec.N > 0 && Dec.D[0] != '0';
+    for (; P < End; ++P) {
+        if (*P < '0' || *P > '9') return false;
+        Exp = Exp * 10 + (*P - '0');
+    }
+    Dec.Point = (Negative ? -Exp : Exp) + 1;
+    while (N > 0 && Dec.D[N - 1] == '0')
+        --N;
+    Dec.N = N;
+    return N > 0 && Dec.D[0] != '0';
 }
 
 // Keeps the first Keep digits, ties away from zero (the first dropped digit decides).
@@ -91,10 +102,53 @@ char DigitAt(const TDecimal& Dec, int Index) {
     return Index >= 0 && Index < Dec.N ? Dec.D[Index] : '0';
 }
 
+// A text written in place and copied once into the string returned: the few characters of a
+// number cost no appends one by one. Long texts (many decimals) go to the heap. The caller
+// gives the most it will write; appends past it are not checked.
+class TTextBuffer {
+public:
+    explicit TTextBuffer(std::size_t Capacity) {
+        if (Capacity > sizeof(FStack)) {
+            FHeap = std::make_unique_for_overwrite<char[]>(Capacity);
+            FData = FHeap.get();
+        }
+    }
+    TTextBuffer(const TTextBuffer&) = delete;
+    TTextBuffer& operator=(const TTextBuffer&) = delete;
+
+    // The names of std::string, so the digit writers serve both.
+    void append(const char* P, std::size_t N) {
+        std::memcpy(FData + FSize, P, N);
+        FSize += N;
+    }
+    void append(std::size_t N, char C) {
+        std::memset(FData + FSize, C, N);
+        FSize += N;
+    }
+    TTextBuffer& operator+=(char C) {
+        FData[FSize++] = C;
+        return *this;
+    }
+    TTextBuffer& operator+=(const std::string& S) {
+        append(S.data(), S.size());
+        return *this;
+    }
+    const char* data() const { return FData; }
+    std::size_t size() const { return FSize; }
+    void resize(std::size_t N) { FSize = std::min(N, FSize); } // shrinks only
+    std::string Str() const { return {FData, FSize}; }
+
+private:
+    char FStack[128];
+    std::unique_ptr<char[]> FHeap;
+    char* FData = FStack;
+    std::size_t FSize = 0;
+};
+
 // Appends Len digits with separators: groups of 3 from the right, or in lakh mode the last
 // 3 and groups of 2 before them.
-void AppendGrouped(std::string& Out, const char* Digits, int Len, const std::string& Sep,
-                   bool Lakh) {
+template <typename TText>
+void AppendGrouped(TText& Out, const char* Digits, int Len, const std::string& Sep, bool Lakh) {
     if (Len <= 3 || Sep.empty()) {
         Out.append(Digits, static_cast<std::size_t>(Len));
         return;
@@ -117,14 +171,14 @@ void AppendGrouped(std::string& Out, const char* Digits, int Len, const std::str
     }
 }
 
-void TrimZeros(std::string& S, std::size_t From, const std::string& Sep) {
+template <typename TText> void TrimZeros(TText& S, std::size_t From, const std::string& Sep) {
     std::size_t End = S.size();
-    while (End > From && S[End - 1] == '0')
+    while (End > From && S.data()[End - 1] == '0')
         --End;
     S.resize(End);
-    if (!Sep.empty() && S.size() >= From + Sep.size() &&
-        S.compare(S.size() - Sep.size(), Sep.size(), Sep) == 0)
-        S.resize(S.size() - Sep.size());
+    if (!Sep.empty() && End >= From + Sep.size() &&
+        std::memcmp(S.data() + End - Sep.size(), Sep.data(), Sep.size()) == 0)
+        S.resize(End - Sep.size());
 }
 
 template <typename T>
@@ -187,9 +241,10 @@ std::string FixedCore(const TFormatSettings& FS, T X, int Places, bool Blank, bo
         RoundAt(Dec, TLimits<T>::MaxSig);
         RoundAt(Dec, Figures > 0 ? std::min(Dec.Point + Places, Figures) : Dec.Point + Places);
 
-        // Most texts fit the string's own small buffer; reserving would always allocate.
-        std::string S;
-        if (Places > 8) S.reserve(static_cast<std::size_t>(Places) + 32);
+        // Sign or brackets, whole digits with a separator each at most, decimals.
+        const std::size_t Whole = static_cast<std::size_t>(std::max(Dec.Point, 1));
+        TTextBuffer S(2 + Whole * (1 + FS.ThousandSeparator.size()) + FS.DecimalSeparator.size() +
+                      static_cast<std::size_t>(Places));
         if (X < 0 && Brackets)
             S += '(';
         else if (X < 0)
@@ -201,9 +256,11 @@ std::string FixedCore(const TFormatSettings& FS, T X, int Places, bool Blank, bo
         if (Dec.N == 0 || Dec.Point <= 0) {
             S += '0';
         } else {
+            // Point <= 19 below IntLimit: the whole digits, then zeros where the digits end.
             char Int[32];
-            for (int I = 0; I < Dec.Point; ++I)
-                Int[I] = DigitAt(Dec, I);
+            const int Known = std::min(Dec.N, Dec.Point);
+            std::memcpy(Int, Dec.D, static_cast<std::size_t>(Known));
+            std::memset(Int + Known, '0', static_cast<std::size_t>(Dec.Point - Known));
             if (Grouped)
                 AppendGrouped(S, Int, Dec.Point, FS.ThousandSeparator, Lakh);
             else
@@ -211,12 +268,17 @@ std::string FixedCore(const TFormatSettings& FS, T X, int Places, bool Blank, bo
         }
         if (Places > 0) {
             S += FS.DecimalSeparator;
-            for (int I = 0; I < Places; ++I)
-                S += DigitAt(Dec, Dec.Point + I);
+            // Zeros between the point and the first digit, the digits, zeros to fill the places.
+            const int Lead = std::clamp(-Dec.Point, 0, Places);
+            const int First = std::max(Dec.Point, 0);
+            const int Last = std::max(First, std::min(Dec.N, Dec.Point + Places));
+            S.append(static_cast<std::size_t>(Lead), '0');
+            S.append(Dec.D + First, static_cast<std::size_t>(Last - First));
+            S.append(static_cast<std::size_t>(Places - Lead - (Last - First)), '0');
             if (Trim) TrimZeros(S, NumStart + 1, FS.DecimalSeparator);
         }
         if (X < 0 && Brackets) S += ')';
-        return S;
+        return S.Str();
     } catch (...) {
         return {};
     }
