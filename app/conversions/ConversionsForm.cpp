@@ -232,17 +232,14 @@ void TConversionsForm::createWidgets() {
     FTo->AddHeaderButton(Ui.ToFavouriteBtn);
     Ui.AllUnitsBtn = MakeButton(FTo, QStringLiteral("All Units"), QStringLiteral("All"));
     FTo->AddHeaderButton(Ui.AllUnitsBtn);
-    FAllUnits = new TAllUnitsView(FDM, QString::fromLatin1(ErrorText), this);
-    FAllUnits->hide();
-    Ui.BoldLabels.push_back(FAllUnits->Title);
     Ui.BoldLabels.push_back(FFrom->Title);
     Ui.BoldLabels.push_back(FTo->Title);
     auto* Grids = new QHBoxLayout;
+    FGrids = Grids;
     Grids->setContentsMargins(6, 2, 6, 6);
     Grids->setSpacing(12);
     Grids->addWidget(FFrom, 1);
     Grids->addWidget(FTo, 1);
-    Grids->addWidget(FAllUnits, 1);
     Ui.LogHost = new QWidget(this);
     Ui.LogHost->setObjectName(QStringLiteral("LogHost"));
     Ui.LogHost->setAccessibleName(QStringLiteral("Conversion Log"));

@@ -18,6 +18,7 @@
 class TGeneralDM;
 class QAction;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -137,7 +138,8 @@ public:
     bool ToIsMixed() const;
 
     // ---- All Units, favourites and recent conversions (ConversionsFormChoices.cpp) ----
-    TAllUnitsView& AllUnits() const { return *FAllUnits; }
+    // Made on first use.
+    TAllUnitsView& AllUnits();
     bool AllUnitsShown() const;
     // All Units in place of the To grid, or the To grid again; the shown one takes the focus.
     void ShowAllUnits(bool Show);
@@ -220,7 +222,8 @@ private:
     TUnitsModel* FUnits = nullptr; // both grids show it
     TUnitGrid* FFrom = nullptr;
     TUnitGrid* FTo = nullptr;
-    TAllUnitsView* FAllUnits = nullptr; // in place of FTo while shown
+    TAllUnitsView* FAllUnits = nullptr; // in place of FTo while shown; null until first used
+    QHBoxLayout* FGrids = nullptr;      // the From and To grids, and All Units
     TUnitSide FLastSide = TUnitSide::usFrom;
     int FAllUnitsToUnit = -1; // the To unit the All Units view last showed as current
     TKeyTable FKeys{TKeyFocus::kfTarget};

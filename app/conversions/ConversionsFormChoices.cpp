@@ -7,11 +7,14 @@
 #include "main/Hints.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMetaMethod>
 #include <QTableView>
 #include <QToolButton>
+
+#include <vector>
 
 using namespace zarn;
 
@@ -50,7 +53,6 @@ void TConversionsForm::createChoiceConnections() {
     FillRecentMenu(); // so that the menu is never empty, even before it is first shown
 
     SetHint(Ui.ToFavouriteBtn, FKeys.HintOf(Ui.FromFavouriteBtn));
-    SetHint(FAllUnits->FavouriteBtn, FKeys.HintOf(Ui.FromFavouriteBtn));
     for (QToolButton* Star : {Ui.FromFavouriteBtn, Ui.ToFavouriteBtn}) {
         Star->setCheckable(true);
         const TUnitSide Side = Star == Ui.FromFavouriteBtn ? TUnitSide::usFrom : TUnitSide::usTo;
@@ -87,10 +89,34 @@ void TConversionsForm::createChoiceConnections() {
             FLastSide = TUnitSide::usFrom;
         else if (Now == To().Grid || Now == To().Search)
             FLastSide = TUnitSide::usTo;
-        else if (Now == FAllUnits->Table || Now == FAllUnits->Filter)
+        else if (FAllUnits && (Now == FAllUnits->Table || Now == FAllUnits->Filter))
             FLastSide = TUnitSide::usAll;
     });
     connect(Ui.FromValue, &QLineEdit::textEdited, this, [this] { NoteConversionUsed(); });
+}
+
+// ---- All Units -----------------------------------------------------------------------------
+
+// Made when first asked for: most starts of the program never show it.
+TAllUnitsView& TConversionsForm::AllUnits() {
+    if (FAllUnits) return *FAllUnits;
+    FAllUnits = new TAllUnitsView(FDM, QString::fromLatin1(ErrorText), this);
+    FAllUnits->hide();
+    FGrids->addWidget(FAllUnits, 1);
+    // Tab visits it where the To side is, as if it had been made with the window.
+    QWidget* Before = FTo;
+    for (QWidget* W = FTo->nextInFocusChain(); FTo->isAncestorOf(W); W = W->nextInFocusChain())
+        if (W->focusPolicy() & Qt::TabFocus) Before = W;
+    std::vector<QWidget*> Chain; // what takes the focus by Tab, in the view's own order
+    for (QWidget* W = FAllUnits->nextInFocusChain(); FAllUnits->isAncestorOf(W);
+         W = W->nextInFocusChain())
+        if (W->focusPolicy() & Qt::TabFocus) Chain.push_back(W);
+    for (QWidget* W : Chain) {
+        QWidget::setTabOrder(Before, W);
+        Before = W;
+    }
+    Ui.BoldLabels.push_back(FAllUnits->Title);
+    SetHint(FAllUnits->FavouriteBtn, FKeys.HintOf(Ui.FromFavouriteBtn));
 
     connect(FAllUnits, &TAllUnitsView::ToUnitChosen, this, [this](int Unit) {
         const int Row = RowOfUnit(To(), Unit);
@@ -103,17 +129,20 @@ void TConversionsForm::createChoiceConnections() {
     });
     connect(FAllUnits->Table->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this] { UpdateFavouriteButtons(); });
+
+    FAllUnits->SetUnits(FMeasurement, FMeasurementName, UnitRows(), SIUnit);
+    UpdatePreferences(); // fonts, colours, hints and column widths as the rest of the window
+    return *FAllUnits;
 }
 
-// ---- All Units -----------------------------------------------------------------------------
-
 bool TConversionsForm::AllUnitsShown() const {
-    return !FAllUnits->isHidden();
+    return FAllUnits && !FAllUnits->isHidden();
 }
 
 void TConversionsForm::ShowAllUnits(bool Show) {
+    if (!Show && !FAllUnits) return;
     FTo->setVisible(!Show);
-    FAllUnits->setVisible(Show);
+    AllUnits().setVisible(Show);
     Ui.AllUnitsBtn->setChecked(Show);
     if (Show) {
         FAllUnitsToUnit = -1;
@@ -127,8 +156,9 @@ void TConversionsForm::ShowAllUnits(bool Show) {
 }
 
 void TConversionsForm::RefreshChoices() {
-    if (!FAllUnits) return;
+    if (!FTo) return; // while the window is being made
     UpdateFavouriteButtons();
+    if (!FAllUnits) return;
     FAllUnits->SetFromValue(From().SelectedUnit(), FFromValue * ScaleFactor(),
                             !FFromFailure.isEmpty());
     // The current row follows the To unit when that changes, not at every key.
@@ -182,7 +212,7 @@ void TConversionsForm::UpdateFavouriteButtons() {
     };
     Show(Ui.FromFavouriteBtn, From().SelectedUnit());
     Show(Ui.ToFavouriteBtn, To().SelectedUnit());
-    Show(FAllUnits->FavouriteBtn, FAllUnits->CurrentUnit());
+    if (FAllUnits) Show(FAllUnits->FavouriteBtn, FAllUnits->CurrentUnit());
 }
 
 int TConversionsForm::RowOfUnit(const TUnitGrid& Grid, int Unit, bool Grouped) const {
@@ -204,7 +234,7 @@ void TConversionsForm::RefreshUnits() {
     const int ToUnit = To().SelectedUnit();
     const bool FromGrouped = Grouped(From());
     const bool ToGrouped = Grouped(To());
-    const int AllUnit = FAllUnits->CurrentUnit();
+    const int AllUnit = FAllUnits ? FAllUnits->CurrentUnit() : -1;
     const std::vector<TUnitRow> Rows = UnitRows();
     {
         const TUnitGrid::TQuiet QuietFrom(From()), QuietTo(To());

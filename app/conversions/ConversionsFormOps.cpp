@@ -91,7 +91,7 @@ void TConversionsForm::FillUnits(const std::vector<TUnitRow>& Rows) {
     // Both grids show the model: filled once, measured once.
     FUnits->Fill(Rows, SIUnit);
     From().FitRowHeights(To(), From().PlainRows(Rows, SIUnit));
-    FAllUnits->SetUnits(FMeasurement, FMeasurementName, Rows, SIUnit);
+    if (FAllUnits) FAllUnits->SetUnits(FMeasurement, FMeasurementName, Rows, SIUnit);
 }
 
 void TConversionsForm::RememberUnits() {
@@ -484,7 +484,7 @@ void TConversionsForm::UpdatePreferences() {
         ApplyReadOnlyColour(Grid->Grid, P.ReadOnlyColor);
         Grid->FitRowHeights();
     }
-    ApplyReadOnlyColour(FAllUnits->Table, P.ReadOnlyColor);
+    if (FAllUnits) ApplyReadOnlyColour(FAllUnits->Table, P.ReadOnlyColor);
     // Hidden units (listed while shown) in a grey between the grid's text and background.
     const QPalette GridColours = From().Grid->palette();
     const QColor Text = GridColours.color(QPalette::Text);
@@ -512,13 +512,15 @@ void TConversionsForm::UpdateLayout() {
     const int Abbrev = FDM.Prefs().ShowAbbrev ? Usable - Name : 0;
     for (TUnitGrid* Grid : {FFrom, FTo})
         Grid->SetColumnWidths(Name, Abbrev);
-    FAllUnits->SetShowAbbrev(FDM.Prefs().ShowAbbrev);
     // The From title's row holds the Recent button: the other titles as high, so that the
     // lists start level.
     const int TitleHeight =
         std::max(Ui.RecentBtn->sizeHint().height(), From().Title->sizeHint().height());
     To().Title->setMinimumHeight(TitleHeight);
-    FAllUnits->Title->setMinimumHeight(TitleHeight);
+    if (FAllUnits) {
+        FAllUnits->SetShowAbbrev(FDM.Prefs().ShowAbbrev);
+        FAllUnits->Title->setMinimumHeight(TitleHeight);
+    }
 }
 
 // ---- keys ----------------------------------------------------------------------------------
@@ -533,6 +535,6 @@ bool TConversionsForm::eventFilter(QObject* Watched, QEvent* Event) {
 
 bool TConversionsForm::HandleKey(int Key, Qt::KeyboardModifiers Modifiers) {
     // All Units copies its own rows (Ctrl+C) while its list has the focus.
-    return FAllUnits->HandleKey(Key, Modifiers) || FKeys.Handle(Key, Modifiers) ||
+    return (FAllUnits && FAllUnits->HandleKey(Key, Modifiers)) || FKeys.Handle(Key, Modifiers) ||
            Ui.LogPanel->HandleKey(Key, Modifiers);
 }

@@ -684,7 +684,7 @@ void TMainForm::UpdatePreferences() {
     SetMessageFont(Font.family(), P.FontSize);
     UpdateMeasurementsColour();
     FFinder->SetHint(FKeys.HintOf(FFinder->Field), Hints);
-    ApplyReadOnlyColour(FFinder->Results, P.ReadOnlyColor);
+    FFinder->SetListColour(P.ReadOnlyColor);
     FDM.DefUICtrl.SetReadOnlyColor(P.ReadOnlyColor);
     FDM.DefUICtrl.SetFocusColor(P.OnFocusColor);
     FDM.DefUICtrl.SetHotColor(P.HotColor);

@@ -2,6 +2,7 @@
 
 #include "main/ClearButton.h"
 #include "main/GeneralDM.h"
+#include "main/ReadOnlyColour.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -41,7 +42,11 @@ void TUnitFinder::createWidgets() {
     auto* Row = new QHBoxLayout(this);
     Row->setContentsMargins(0, 0, 0, 0);
     Row->addWidget(Field);
+}
 
+// The list is made for the first search: most starts of the program never show it.
+void TUnitFinder::CreateList() {
+    if (Popup) return;
     // Over the main window's other widgets, not a window of its own: the field keeps the
     // focus and the keys while the list shows.
     Popup = new QFrame(FHost);
@@ -90,12 +95,10 @@ void TUnitFinder::createWidgets() {
                     [this] { Choose(CurrentRow(), false); });
     Menu->addAction(QStringLiteral("Make it the To Unit\tAlt+Enter"), this,
                     [this] { Choose(CurrentRow(), true); });
-}
+    // A menu is a window of its own: it takes the font of its owner as the main window's do.
+    Menu->setFont(font());
+    if (FListColour) ApplyReadOnlyColour(Results, *FListColour);
 
-void TUnitFinder::createConnections() {
-    Field->installEventFilter(this);
-    FHost->installEventFilter(this); // resizes of the main window
-    connect(Field, &QLineEdit::textChanged, this, [this] { Search(); });
     connect(Results, &QTableView::clicked, this,
             [this](const QModelIndex& Index) { Choose(Index.row(), false); });
     connect(Results, &QWidget::customContextMenuRequested, this, [this](QPoint P) {
@@ -106,6 +109,12 @@ void TUnitFinder::createConnections() {
     });
     // The list belongs to the host window, which may take it down before the finder.
     connect(Popup, &QObject::destroyed, this, [this] { disconnect(FFocusWatch); });
+}
+
+void TUnitFinder::createConnections() {
+    Field->installEventFilter(this);
+    FHost->installEventFilter(this); // resizes of the main window
+    connect(Field, &QLineEdit::textChanged, this, [this] { Search(); });
     // A click elsewhere in the program closes the list.
     FFocusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* Now) {
         if (PopupShown() && Now && Now != Field && !Popup->isAncestorOf(Now) &&
@@ -122,30 +131,36 @@ void TUnitFinder::SetHint(const QString& Hint, bool Shown) {
     Field->setToolTip(Shown ? Hint : QString());
 }
 
+void TUnitFinder::SetListColour(TZarnColor Colour) {
+    FListColour = Colour;
+    if (Results) ApplyReadOnlyColour(Results, Colour);
+}
+
 void TUnitFinder::Open() {
     QWidget* Focus = QApplication::focusWidget();
-    if (Focus && Focus != Field && !Popup->isAncestorOf(Focus)) FReturnFocus = Focus;
+    if (Focus && Focus != Field && !(Popup && Popup->isAncestorOf(Focus))) FReturnFocus = Focus;
     Field->setFocus(Qt::ShortcutFocusReason);
     Field->selectAll();
     Search();
 }
 
 void TUnitFinder::Close(bool GoBack) {
-    Popup->hide();
+    if (Popup) Popup->hide();
     if (GoBack && FReturnFocus) FReturnFocus->setFocus(Qt::OtherFocusReason);
 }
 
 bool TUnitFinder::PopupShown() const {
-    return !Popup->isHidden();
+    return Popup && !Popup->isHidden();
 }
 
 int TUnitFinder::CurrentRow() const {
+    if (!Results) return -1;
     const QModelIndex Current = Results->currentIndex();
     return Current.isValid() ? Current.row() : -1;
 }
 
 void TUnitFinder::SetCurrentRow(int Row) {
-    if (FModel->rowCount() == 0) return;
+    if (!FModel || FModel->rowCount() == 0) return;
     Row = std::clamp(Row, 0, FModel->rowCount() - 1);
     const QModelIndex Index = FModel->index(Row, 0);
     Results->selectionModel()->setCurrentIndex(Index, QItemSelectionModel::ClearAndSelect |
@@ -157,10 +172,13 @@ void TUnitFinder::Search() {
     const QString Text = Field->text();
     if (Text.trimmed().isEmpty()) {
         FHits.clear();
-        FModel->setRowCount(0);
-        Popup->hide();
+        if (Popup) {
+            FModel->setRowCount(0);
+            Popup->hide();
+        }
         return;
     }
+    CreateList();
     const std::vector<TZarnUnitHit> All = FDM.UnitSearch.Find(StdStr(Text));
     FHits.assign(All.begin(),
                  All.begin() + static_cast<std::ptrdiff_t>(std::min(All.size(), MaxResults)));

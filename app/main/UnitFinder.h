@@ -3,11 +3,13 @@
 // under it, while there is text, the units found, best first, each with its abbreviation and
 // measurement; hidden units are marked. Arrows move in the list, Enter makes the unit the
 // From unit, Alt+Enter the To unit, Esc closes the list and goes back.
+#include "controls/ZarnColors.h"
 #include "conversion/UnitSearch.h"
 
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 class TGeneralDM;
@@ -30,6 +32,7 @@ public:
     ~TUnitFinder() override;
 
     QLineEdit* Field = nullptr;
+    // Made by the first search; null until then.
     QFrame* Popup = nullptr; // the list and its status line
     QTableView* Results = nullptr;
     QLabel* Status = nullptr; // "412 units; the first 200 are listed", "No unit found"
@@ -45,6 +48,8 @@ public:
     void SetCurrentRow(int Row);
     // The hint (with its key) shown as the field's tool tip while hints are on.
     void SetHint(const QString& Hint, bool Shown);
+    // The read-only colour of the preferences, for the list.
+    void SetListColour(zarn::TZarnColor Colour);
 
 Q_SIGNALS:
     // The unit of a row was chosen as the From unit, or the To unit when AsTo.
@@ -56,6 +61,7 @@ protected:
 private:
     void createWidgets();
     void createConnections();
+    void CreateList();
     void Search();
     void Place();
     void Choose(int Row, bool AsTo);
@@ -63,6 +69,7 @@ private:
     TGeneralDM& FDM;
     QWidget* FHost;
     QStandardItemModel* FModel = nullptr;
+    std::optional<zarn::TZarnColor> FListColour;
     std::vector<zarn::TZarnUnitHit> FHits;
     QPointer<QWidget> FReturnFocus;
     // Focus changes anywhere close the list; not while the list or the finder are going.

@@ -208,3 +208,23 @@ TEST_F(AllUnitsViewTest, ValuesThatCannotBeHadShowTheError) {
     for (int R = 0; R < Rows(); ++R)
         EXPECT_EQ(Text(R, TAllUnitsModel::ValueCol), Error);
 }
+
+// The view is made when first shown, after the rest of the window: Tab still reaches it from
+// the From side before the log, and it wears the window's fonts and colours.
+TEST_F(AllUnitsViewTest, MadeLateItTakesTheToSidesPlaceInTabOrderAndLook) {
+    Start(TZarnMeasurement::ectDistance, 10, QStringLiteral("5"));
+    Conv->From().Grid->setFocus();
+    QWidget* Focus = QApplication::focusWidget();
+    for (int I = 0; I < 30 && !View->isAncestorOf(Focus) && !Conv->Ui.LogHost->isAncestorOf(Focus);
+         ++I) {
+        QTest::keyClick(Focus, Qt::Key_Tab);
+        Focus = QApplication::focusWidget();
+    }
+    EXPECT_TRUE(View->isAncestorOf(Focus)) << qPrintable(Focus->objectName());
+
+    EXPECT_EQ(View->Title->font(), Conv->From().Title->font());
+    EXPECT_TRUE(View->Title->font().bold());
+    EXPECT_EQ(View->Table->palette().color(QPalette::Base),
+              Conv->To().Grid->palette().color(QPalette::Base));
+    EXPECT_EQ(View->Table->font(), Conv->To().Grid->font());
+}
