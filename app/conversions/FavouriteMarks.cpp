@@ -61,7 +61,7 @@ void AddFavouriteGroup(std::vector<TUnitRow>& Rows, const std::vector<int>& Favo
 }
 
 TFavouriteDelegate::TFavouriteDelegate(int NameColumn, QObject* Parent)
-    : QStyledItemDelegate(Parent), FNameColumn(NameColumn), FStar(StarIcon()) {}
+    : QStyledItemDelegate(Parent), FNameColumn(NameColumn) {}
 
 void TFavouriteDelegate::initStyleOption(QStyleOptionViewItem* Option,
                                          const QModelIndex& Index) const {
@@ -75,7 +75,12 @@ void TFavouriteDelegate::initStyleOption(QStyleOptionViewItem* Option,
         const int Side = std::max(8, Option->fontMetrics.height() * 3 / 4);
         Option->features |= QStyleOptionViewItem::HasDecoration;
         Option->decorationSize = QSize(Side, Side);
-        Option->icon = Name.data(FavouriteRole).toBool() ? FStar : QIcon();
+        if (Name.data(FavouriteRole).toBool()) {
+            if (FStar.isNull()) FStar = StarIcon();
+            Option->icon = FStar;
+        } else {
+            Option->icon = QIcon();
+        }
     }
 }
 

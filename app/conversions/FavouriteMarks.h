@@ -30,5 +30,7 @@ protected:
 
 private:
     int FNameColumn;
-    QIcon FStar; // kept here, not in a static that would outlive the application
+    // Kept here, not in a static that would outlive the application; drawn for the first
+    // favourite shown, as most lists have none.
+    mutable QIcon FStar;
 };

@@ -371,7 +371,6 @@ void TMainForm::Startup() {
     Conv->SelectRow(false, P.ToListIndex < 0 || P.ToListIndex >= Rows ? 0 : P.ToListIndex);
     Conv->UpdateFromValue();
     Conv->DoConvert();
-    Conv->UpdatePreferences();
     qApp->installEventFilter(this);
     FFirstRun = false;
     RunWeeklyUpdateCheck(this, FDM.Preferences, [this](const QString& Message) {
