@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFontDatabase>
+#include <QHash>
 #include <QWidget>
 
 using namespace zarn;
@@ -68,8 +69,15 @@ bool TGeneralDM::ApplyCustomUnits(const TZarnCustomUnits& Units, QString* Error)
 
 QString DisplayFontFamily(const std::string& Stored) {
     const QString Family = QStr(Stored);
-    if (!Family.isEmpty() && QFontDatabase::hasFamily(Family)) return Family;
-    return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    // Each question to the font database is a font-configuration lookup, and every window
+    // asks as it starts: the answers are remembered for the run.
+    static QHash<QString, QString> Answers;
+    if (const auto It = Answers.constFind(Family); It != Answers.constEnd()) return *It;
+    const QString Shown = !Family.isEmpty() && QFontDatabase::hasFamily(Family)
+                              ? Family
+                              : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    Answers.insert(Family, Shown);
+    return Shown;
 }
 
 QFont PreferenceFont(const zarn::TZarnPrefValues& P) {
