@@ -138,21 +138,13 @@ std::vector<QString> NamingFaults(QWidget& Window) {
     return Faults;
 }
 
-class AccessibilityTest : public AppFixture {
+class AccessibilityTest : public MainWindowFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
-        Main = std::make_unique<TMainForm>(*DM);
-        Main->show();
-        Main->Startup();
-        QApplication::setActiveWindow(Main.get());
-    }
-    void TearDown() override {
-        Main.reset();
-        AppFixture::TearDown();
+        StartMain();
     }
     TConversionsForm& Conv() const { return *Main->Conversions(); }
-    std::unique_ptr<TMainForm> Main;
 };
 
 } // namespace

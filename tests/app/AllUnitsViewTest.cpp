@@ -18,20 +18,12 @@ using namespace zarn;
 
 namespace {
 
-class AllUnitsViewTest : public AppFixture {
+class AllUnitsViewTest : public MainWindowFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
-        Main = std::make_unique<TMainForm>(*DM);
-        Main->show();
-        Main->Startup();
-        QApplication::setActiveWindow(Main.get());
-        Conv = Main->Conversions();
+        Conv = StartMain().Conversions();
         View = &Conv->AllUnits();
-    }
-    void TearDown() override {
-        Main.reset();
-        AppFixture::TearDown();
     }
     // The units of a measurement, From unit and typed value; All Units shown by its key.
     void Start(TZarnMeasurement M, int FromUnit, const QString& Value) {
@@ -55,7 +47,6 @@ protected:
     }
     QString ValueOf(int Unit) const { return Text(RowOfUnit(Unit), TAllUnitsModel::ValueCol); }
 
-    std::unique_ptr<TMainForm> Main;
     TConversionsForm* Conv = nullptr;
     TAllUnitsView* View = nullptr;
 };

@@ -3,6 +3,7 @@
 // points the settings file into a fresh temporary folder before the data module is made.
 #include "help/Help.h"
 #include "main/GeneralDM.h"
+#include "main/MainForm.h"
 #include "main/MessageDialog.h"
 #include "main/Modules.h"
 #include "services/Services.h"
@@ -78,4 +79,22 @@ protected:
     QTemporaryDir ConfigDir;
     std::unique_ptr<TGeneralDM> DM;
     std::vector<int> HelpTopics;
+};
+
+// The main window shown and started as a user's start leaves it: the active window.
+class MainWindowFixture : public AppFixture {
+protected:
+    void TearDown() override {
+        Main.reset();
+        AppFixture::TearDown();
+    }
+    TMainForm& StartMain() {
+        Main = std::make_unique<TMainForm>(*DM);
+        Main->show();
+        Main->Startup();
+        QApplication::setActiveWindow(Main.get());
+        return *Main;
+    }
+
+    std::unique_ptr<TMainForm> Main;
 };

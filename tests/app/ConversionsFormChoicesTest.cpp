@@ -22,19 +22,9 @@ namespace {
 
 constexpr auto Distance = TZarnMeasurement::ectDistance;
 
-class ChoicesTest : public AppFixture {
+class ChoicesTest : public MainWindowFixture {
 protected:
-    void TearDown() override {
-        Main.reset();
-        AppFixture::TearDown();
-    }
-    TConversionsForm& Start() {
-        Main = std::make_unique<TMainForm>(*DM);
-        Main->show();
-        Main->Startup();
-        QApplication::setActiveWindow(Main.get());
-        return *Main->Conversions();
-    }
+    TConversionsForm& Start() { return *StartMain().Conversions(); }
     // A new run on the same settings file.
     TConversionsForm& Restart() {
         Main->close();
@@ -59,8 +49,6 @@ protected:
             Menu->close();
         });
     }
-
-    std::unique_ptr<TMainForm> Main;
 };
 
 } // namespace

@@ -63,7 +63,7 @@ struct TAnswer {
 
 } // namespace
 
-class CustomUnitsFormTest : public AppFixture {
+class CustomUnitsFormTest : public MainWindowFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
@@ -72,13 +72,7 @@ protected:
     void TearDown() override {
         Main.reset();
         SetHelpCustomUnits(TZarnCustomUnits());
-        AppFixture::TearDown();
-    }
-    void StartMain() {
-        Main = std::make_unique<TMainForm>(*DM);
-        Main->show();
-        Main->Startup();
-        QApplication::setActiveWindow(Main.get());
+        MainWindowFixture::TearDown();
     }
     TConversionsForm& Conv() { return *Main->Conversions(); }
     // The conversions window on Volume, From Cubic Metres, To Cubic Feet.
@@ -114,8 +108,6 @@ protected:
         QTest::keyClick(F.Widgets().FactorEdit, Qt::Key_Return);
     }
     std::string UnitsFile() const { return DM->CustomUnitsFile().FileName(); }
-
-    std::unique_ptr<TMainForm> Main;
 };
 
 TEST_F(CustomUnitsFormTest, AUnitIsAddedByKeysAndThePreviewFollowsEveryKeystroke) {

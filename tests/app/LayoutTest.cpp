@@ -103,19 +103,16 @@ std::vector<QString> CutControls(QWidget& Window) {
     return Cut;
 }
 
-class LayoutTest : public AppFixture {
+class LayoutTest : public MainWindowFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
-        Main = std::make_unique<TMainForm>(*DM);
-        Main->show();
-        Main->Startup();
-        QApplication::setActiveWindow(Main.get());
+        StartMain();
     }
     void TearDown() override {
         Main.reset();
         ApplyStyle(0);
-        AppFixture::TearDown();
+        MainWindowFixture::TearDown();
     }
     TConversionsForm& Conv() const { return *Main->Conversions(); }
     TPrefUIForm& PrefUI() {
@@ -151,7 +148,6 @@ protected:
         Main->resize(Main->minimumSize());
         Settle();
     }
-    std::unique_ptr<TMainForm> Main;
 };
 
 } // namespace

@@ -16,26 +16,17 @@ using namespace zarn;
 
 namespace {
 
-class UnitFinderTest : public AppFixture {
+class UnitFinderTest : public MainWindowFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
-        Main = std::make_unique<TMainForm>(*DM);
-        Main->show();
-        Main->Startup();
-        QApplication::setActiveWindow(Main.get());
-        Conv = Main->Conversions();
+        Conv = StartMain().Conversions();
         Finder = Main->Finder();
-    }
-    void TearDown() override {
-        Main.reset();
-        AppFixture::TearDown();
     }
     QString Cell(int Row, int Col) const {
         return Finder->Results->model()->index(Row, Col).data().toString();
     }
 
-    std::unique_ptr<TMainForm> Main;
     TConversionsForm* Conv = nullptr;
     TUnitFinder* Finder = nullptr;
 };
