@@ -446,10 +446,7 @@ void TLogPanel::UpdatePreferences() {
     QFont Font = PreferenceFont(P);
     LogLB->setFont(Font);
     ApplyReadOnlyColour(LogLB, P.ReadOnlyColor);
-    QFont Bold = Font;
-    Bold.setBold(true);
-    Bold.setPointSize(Font.pointSize() + 2);
-    LogLbl->setFont(Bold);
+    LogLbl->setFont(HeadingFont(Font));
     if (LogHidden()) setFixedHeight(LogTB->sizeHint().height());
 }
 

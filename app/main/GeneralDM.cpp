@@ -86,6 +86,13 @@ QFont PreferenceFont(const zarn::TZarnPrefValues& P) {
     return Font;
 }
 
+QFont HeadingFont(const QFont& Base) {
+    QFont Heading = Base;
+    Heading.setBold(true);
+    Heading.setPointSize(Base.pointSize() + 2);
+    return Heading;
+}
+
 void ApplyHintsAndFont(QWidget& Window, const zarn::TZarnPrefValues& P) {
     ShowHints(Window, P.HintsShown());
     Window.setFont(PreferenceFont(P));

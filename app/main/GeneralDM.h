@@ -87,6 +87,8 @@ QString DisplayFontFamily(const std::string& Stored);
 
 // The base font of every window: the preference font at the preference size.
 QFont PreferenceFont(const zarn::TZarnPrefValues& P);
+// The headings of windows and panels: Base in bold, two points larger.
+QFont HeadingFont(const QFont& Base);
 
 // For the small windows that keep each child's hint in its "zarnHint" property: the hints
 // become tool tips while hints are on, and the window takes the preference font.

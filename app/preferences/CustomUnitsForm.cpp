@@ -663,10 +663,7 @@ void TCustomUnitsForm::UpdatePreferences() {
     ShowHints(*this, P.HintsShown());
     QFont Font = PreferenceFont(P);
     setFont(Font);
-    QFont Bold = Font;
-    Bold.setBold(true);
-    Bold.setPointSize(Font.pointSize() + 2);
-    Ui.HeaderLbl->setFont(Bold);
+    Ui.HeaderLbl->setFont(HeadingFont(Font));
 }
 
 void TCustomUnitsForm::UpdateLanguage() {

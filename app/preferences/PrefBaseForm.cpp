@@ -90,10 +90,7 @@ void TPrefBaseForm::UpdatePreferences() {
     ShowHints(*this, P.HintsShown());
     QFont Font = PreferenceFont(P);
     setFont(Font);
-    QFont Bold = Font;
-    Bold.setBold(true);
-    Bold.setPointSize(Font.pointSize() + 2);
-    FHeaderLbl->setFont(Bold);
+    FHeaderLbl->setFont(HeadingFont(Font));
     // A field with a style sheet takes no font from its window: it is given it.
     for (QWidget* W : findChildren<QWidget*>())
         if (!W->styleSheet().isEmpty()) W->setFont(Font);

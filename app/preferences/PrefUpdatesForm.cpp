@@ -203,10 +203,7 @@ void TPrefUpdatesForm::SetFactory() {
 
 void TPrefUpdatesForm::UpdatePreferences() {
     TPrefBaseForm::UpdatePreferences();
-    QFont Big = font();
-    Big.setBold(true);
-    Big.setPointSize(font().pointSize() + 2);
-    Ui.VersionCheckLbl->setFont(Big);
+    Ui.VersionCheckLbl->setFont(HeadingFont(font()));
 }
 
 void TPrefUpdatesForm::CheckWebsite() {

@@ -249,9 +249,7 @@ void TFigureCalcForm::UpdatePreferences() {
     ShowHints(*this, P.HintsShown());
     QFont Font = PreferenceFont(P);
     setFont(Font);
-    QFont Plus2 = Font;
-    Plus2.setPointSize(Font.pointSize() + 2);
-    Plus2.setBold(true);
+    const QFont Plus2 = HeadingFont(Font);
     FEnterLbl->setFont(Plus2);
     for (QLabel* Lbl : FGroupLabels)
         Lbl->setFont(Plus2);
