@@ -3,14 +3,24 @@
 #include "foundation/TextUtils.h"
 
 #include <algorithm>
+#include <string_view>
 #include <tuple>
 
 namespace zarn {
 
 namespace {
 
+// The Latin-1 letters U+00C0 to U+00FF without their accents; '.' keeps the letter (Æ, Ñ, ß).
+constexpr std::string_view Unaccented =
+    "AAAAAA.CEEEEIIII..OOOOO.OUUUU...aaaaaa.ceeeeiiii..ooooo.ouuuu...";
+static_assert(Unaccented.size() == 0x40);
+
 // What a typed text may stand for: an accent, "µ" or "²" cannot be typed on every keyboard.
 char32_t FoldedChar(char32_t C) {
+    if (C >= 0xC0 && C <= 0xFF) {
+        const char Plain = Unaccented[C - 0xC0];
+        return Plain == '.' ? C : static_cast<char32_t>(Plain);
+    }
     switch (C) {
     case U'\u00B5': // micro sign
     case U'\u03BC': // Greek mu
@@ -22,68 +32,6 @@ char32_t FoldedChar(char32_t C) {
     case U'\u00B7': // middle dot between units
     case U'\t':
         return U' ';
-    case U'\u00C0':
-    case U'\u00C1':
-    case U'\u00C2':
-    case U'\u00C3':
-    case U'\u00C4':
-    case U'\u00C5':
-        return U'A';
-    case U'\u00E0':
-    case U'\u00E1':
-    case U'\u00E2':
-    case U'\u00E3':
-    case U'\u00E4':
-    case U'\u00E5':
-        return U'a';
-    case U'\u00C7':
-        return U'C';
-    case U'\u00E7':
-        return U'c';
-    case U'\u00C8':
-    case U'\u00C9':
-    case U'\u00CA':
-    case U'\u00CB':
-        return U'E';
-    case U'\u00E8':
-    case U'\u00E9':
-    case U'\u00EA':
-    case U'\u00EB':
-        return U'e';
-    case U'\u00CC':
-    case U'\u00CD':
-    case U'\u00CE':
-    case U'\u00CF':
-        return U'I';
-    case U'\u00EC':
-    case U'\u00ED':
-    case U'\u00EE':
-    case U'\u00EF':
-        return U'i';
-    case U'\u00D2':
-    case U'\u00D3':
-    case U'\u00D4':
-    case U'\u00D5':
-    case U'\u00D6':
-    case U'\u00D8':
-        return U'O';
-    case U'\u00F2':
-    case U'\u00F3':
-    case U'\u00F4':
-    case U'\u00F5':
-    case U'\u00F6':
-    case U'\u00F8':
-        return U'o';
-    case U'\u00D9':
-    case U'\u00DA':
-    case U'\u00DB':
-    case U'\u00DC':
-        return U'U';
-    case U'\u00F9':
-    case U'\u00FA':
-    case U'\u00FB':
-    case U'\u00FC':
-        return U'u';
     default:
         return C;
     }
