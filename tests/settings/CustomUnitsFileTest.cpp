@@ -2,6 +2,7 @@
 // hand-edited file with bad entries, a file that cannot be read, the example of the README,
 // and the calculator that reads factors.
 #include "settings/CustomUnitsFile.h"
+#include "TestFolder.h"
 #include "conversion/UnitConversion.h"
 #include "platform/FormatRecord.h"
 #include "settings/IniFile.h"
@@ -25,33 +26,13 @@ constexpr int CubicMetres = static_cast<int>(TZarnVolume::evtCubicMetres);
 
 class CustomUnitsFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Dir = fs::temp_directory_path() /
-              ("kalvinor-units-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(Dir);
-        fs::create_directories(Dir);
-        File = (Dir / "someone-units.ini").string();
-    }
-    void TearDown() override {
-        std::error_code Ec;
-        fs::remove_all(Dir, Ec);
-    }
-    static void Write(const std::string& Path, const std::string& Text) {
-        std::ofstream(Path, std::ios::binary) << Text;
-    }
-    static std::string Read(const std::string& Path) {
-        std::ifstream In(Path, std::ios::binary);
-        std::ostringstream S;
-        S << In.rdbuf();
-        return S.str();
-    }
     int VolumeUnit(const TZarnUnitConversion& C, int Custom) const {
         return C.ConversionClass(ectVolume).NoBuiltInUnits() + Custom;
     }
 
-    fs::path Dir;
-    std::string File;
+    TTestFolder TestDir{"kalvinor-units"};
+    const fs::path Dir = TestDir.Path;
+    const std::string File = (Dir / "someone-units.ini").string();
 };
 
 TEST(CalculatorUnitEvaluator, ReadsExpressionsWithAPointWhateverTheRegion) {

@@ -1,5 +1,6 @@
 // Favourite units and recent conversions: the models, and their sections of the settings file
 // across a restart, in a file written before they existed, and with entries that name no unit.
+#include "TestFolder.h"
 #include "calculator/Calculator.h"
 #include "conversion/UnitConversion.h"
 #include "formatting/Formatter.h"
@@ -42,28 +43,13 @@ struct Components {
 
 class FavouritesRecentFile : public ::testing::Test {
 protected:
-    void SetUp() override {
-        SetSystemFormatSettings(NeutralFormatSettings());
-        Dir = fs::temp_directory_path() /
-              ("kalvinor-favourites-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(Dir);
-        fs::create_directories(Dir);
-        File = (Dir / "someone-conv.cfg").string();
-    }
-    void TearDown() override {
-        fs::remove_all(Dir);
-        ResetSystemFormatSettings();
-    }
-    std::string ReadFile() const {
-        std::ifstream In(File);
-        std::ostringstream S;
-        S << In.rdbuf();
-        return S.str();
-    }
-    void WriteFile(const std::string& Text) const { std::ofstream(File) << Text; }
-    fs::path Dir;
-    std::string File;
+    void SetUp() override { SetSystemFormatSettings(NeutralFormatSettings()); }
+    void TearDown() override { ResetSystemFormatSettings(); }
+    std::string ReadFile() const { return Read(File); }
+    void WriteFile(const std::string& Text) const { Write(File, Text); }
+    TTestFolder TestDir{"kalvinor-favourites"};
+    const fs::path Dir = TestDir.Path;
+    const std::string File = (Dir / "someone-conv.cfg").string();
 };
 
 } // namespace

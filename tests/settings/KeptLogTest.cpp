@@ -1,6 +1,7 @@
 // The kept conversion log: its file read back line for line, the 10,000-line bound, files that
 // cannot be read, and saves that fail or are killed halfway, which leave the old file whole.
 #include "settings/KeptLog.h"
+#include "TestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -48,22 +49,6 @@ std::vector<TZarnLogLine> Numbered(int Count, int From = 0) {
 
 class KeptLogFile : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Dir = fs::temp_directory_path() /
-              ("kalvinor-log-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(Dir);
-        fs::create_directories(Dir);
-        File = KeptLogFileName(Dir.string(), "someone");
-    }
-    void TearDown() override { fs::remove_all(Dir); }
-
-    std::string Bytes(const std::string& Name) const {
-        std::ifstream In(Name, std::ios::binary);
-        std::ostringstream S;
-        S << In.rdbuf();
-        return S.str();
-    }
     std::vector<std::string> Leftovers() const {
         std::vector<std::string> Names;
         for (const auto& E : fs::directory_iterator(Dir))
@@ -71,8 +56,9 @@ protected:
         return Names;
     }
 
-    fs::path Dir;
-    std::string File;
+    TTestFolder TestDir{"kalvinor-log"};
+    const fs::path Dir = TestDir.Path;
+    const std::string File = KeptLogFileName(Dir.string(), "someone");
 };
 
 } // namespace
@@ -94,7 +80,7 @@ TEST_F(KeptLogFile, EveryFieldComesBackAsItWas) {
     EXPECT_EQ(Back, Lines);
     EXPECT_EQ(File, (Dir / "someone-log.txt").string());
     // One log line is one line of the file.
-    const std::string Saved = Bytes(File);
+    const std::string Saved = Read(File);
     EXPECT_EQ(std::count(Saved.begin(), Saved.end(), '\n'), 7);
     // No file: an empty log and no problem.
     fs::remove(File);
@@ -142,27 +128,27 @@ TEST_F(KeptLogFile, AFileThatCannotBeReadWholeIsKeptAsBak) {
             << "bogus\tt\tx\t\t\t\t\t\n"
             << KeptLogText(Numbered(1, 5)).substr(15);
     }
-    const std::string Original = Bytes(File);
+    const std::string Original = Read(File);
     std::vector<TZarnLogLine> Back;
     std::string Problem;
     EXPECT_FALSE(LoadKeptLog(File, Back, Problem));
     EXPECT_EQ(Problem, "3 lines could not be read");
     ASSERT_EQ(Back.size(), 3u);
     EXPECT_EQ(Back[2].Value, "5");
-    EXPECT_EQ(Bytes(File + ".bak"), Original);
+    EXPECT_EQ(Read(File + ".bak"), Original);
 
     // Not a kept log at all: nothing taken, the file kept (over the copy of the last one).
     std::ofstream(File, std::ios::binary) << "[Defaults]\nFont=Arial\n";
     EXPECT_FALSE(LoadKeptLog(File, Back, Problem));
     EXPECT_TRUE(Back.empty());
     EXPECT_EQ(Problem, "the file is no kept conversion log");
-    EXPECT_EQ(Bytes(File + ".bak"), "[Defaults]\nFont=Arial\n");
+    EXPECT_EQ(Read(File + ".bak"), "[Defaults]\nFont=Arial\n");
 }
 
 TEST_F(KeptLogFile, AFailedWriteLeavesTheOldFileWhole) {
     const std::vector<TZarnLogLine> Old = Numbered(3);
     ASSERT_TRUE(SaveKeptLog(File, Old));
-    const std::string Before = Bytes(File);
+    const std::string Before = Read(File);
     // A child whose files may not grow beyond 4 KB: the new log does not fit.
     const pid_t Child = ::fork();
     ASSERT_GE(Child, 0);
@@ -178,7 +164,7 @@ TEST_F(KeptLogFile, AFailedWriteLeavesTheOldFileWhole) {
     ASSERT_EQ(::waitpid(Child, &Status, 0), Child);
     ASSERT_TRUE(WIFEXITED(Status));
     EXPECT_EQ(WEXITSTATUS(Status), 3) << "the save fails with a reason";
-    EXPECT_EQ(Bytes(File), Before);
+    EXPECT_EQ(Read(File), Before);
     EXPECT_TRUE(Leftovers().empty());
     // A folder that is not there: a reason, no file.
     std::string Error;
@@ -189,7 +175,7 @@ TEST_F(KeptLogFile, AFailedWriteLeavesTheOldFileWhole) {
 TEST_F(KeptLogFile, ASaveKilledHalfwayLeavesTheOldFileWhole) {
     const std::vector<TZarnLogLine> Old = Numbered(100);
     ASSERT_TRUE(SaveKeptLog(File, Old));
-    const std::string Before = Bytes(File);
+    const std::string Before = Read(File);
     const std::vector<TZarnLogLine> New = Numbered(10000, 500);
     const std::size_t NewSize = KeptLogText(New).size();
     // The child is killed by the system in the middle of writing the new log: a file that
@@ -212,7 +198,7 @@ TEST_F(KeptLogFile, ASaveKilledHalfwayLeavesTheOldFileWhole) {
         const std::vector<std::string> Left = Leftovers();
         ASSERT_EQ(Left.size(), 1u);
         EXPECT_EQ(fs::file_size(Left[0]), Limit);
-        EXPECT_EQ(Bytes(File), Before);
+        EXPECT_EQ(Read(File), Before);
         std::vector<TZarnLogLine> Back;
         std::string Problem;
         EXPECT_TRUE(LoadKeptLog(File, Back, Problem)) << Problem;
@@ -235,5 +221,5 @@ TEST_F(KeptLogFile, ASaveKilledHalfwayLeavesTheOldFileWhole) {
     ASSERT_EQ(Leftovers().size(), 1u);
     ASSERT_TRUE(SaveKeptLog(File, New));
     EXPECT_TRUE(Leftovers().empty());
-    EXPECT_EQ(Bytes(File), KeptLogText(New));
+    EXPECT_EQ(Read(File), KeptLogText(New));
 }

@@ -1,4 +1,5 @@
 #include "settings/Preferences.h"
+#include "TestFolder.h"
 #include "calculator/Calculator.h"
 #include "conversion/UnitConversion.h"
 #include "formatting/Formatter.h"
@@ -99,31 +100,16 @@ const char* const DefaultKeys[] = {"Language",
 
 class PreferencesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        SetSystemFormatSettings(NeutralFormatSettings());
-        Dir = fs::temp_directory_path() /
-              ("kalvinor-prefs-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(Dir);
-        fs::create_directories(Dir);
-        File = (Dir / "TarnCalcs" / "someone-conv.cfg").string();
-    }
-    void TearDown() override {
-        fs::remove_all(Dir);
-        ResetSystemFormatSettings();
-    }
-    std::string ReadFile() const {
-        std::ifstream In(File);
-        std::ostringstream S;
-        S << In.rdbuf();
-        return S.str();
-    }
+    void SetUp() override { SetSystemFormatSettings(NeutralFormatSettings()); }
+    void TearDown() override { ResetSystemFormatSettings(); }
+    std::string ReadFile() const { return Read(File); }
     void WriteFile(const std::string& Text) const {
         fs::create_directories(fs::path(File).parent_path());
-        std::ofstream(File) << Text;
+        Write(File, Text);
     }
-    fs::path Dir;
-    std::string File;
+    TTestFolder TestDir{"kalvinor-prefs"};
+    const fs::path Dir = TestDir.Path;
+    const std::string File = (Dir / "TarnCalcs" / "someone-conv.cfg").string();
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 // The settings file as the application keeps it, under damage and bad luck: bytes that cannot
 // be read, a file far too large, saves that are killed or cannot be written, links, and
 // folder names with backslashes and "%".
+#include "TestFolder.h"
 #include "settings/IniFile.h"
 #include "settings/Preferences.h"
 #include "settings/StoreCtrl.h"
@@ -27,31 +28,6 @@ namespace {
 
 class SettingsFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Dir = fs::temp_directory_path() /
-              ("kalvinor-file-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(Dir);
-        fs::create_directories(Dir);
-        File = (Dir / "someone-conv.cfg").string();
-    }
-    void TearDown() override {
-        // Folders a test made read-only are opened up again, so that they can go.
-        std::error_code Ec;
-        for (const auto& E : fs::recursive_directory_iterator(Dir, Ec))
-            if (E.is_directory() && !E.is_symlink())
-                fs::permissions(E.path(), fs::perms::owner_all, fs::perm_options::add, Ec);
-        fs::remove_all(Dir, Ec);
-    }
-    static void Write(const std::string& Path, const std::string& Text) {
-        std::ofstream(Path, std::ios::binary) << Text;
-    }
-    static std::string Read(const std::string& Path) {
-        std::ifstream In(Path, std::ios::binary);
-        std::ostringstream S;
-        S << In.rdbuf();
-        return S.str();
-    }
     // Names in the folder that start with Start.
     int CountStartingWith(const fs::path& Folder, const std::string& Start) const {
         int N = 0;
@@ -59,8 +35,9 @@ protected:
             if (E.path().filename().string().starts_with(Start)) ++N;
         return N;
     }
-    fs::path Dir;
-    std::string File;
+    TTestFolder TestDir{"kalvinor-file"};
+    const fs::path Dir = TestDir.Path;
+    const std::string File = (Dir / "someone-conv.cfg").string();
 };
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "settings/StoreCtrl.h"
+#include "TestFolder.h"
 #include "platform/Folders.h"
 #include "platform/FormatRecord.h"
 #include "settings/IniFile.h"
@@ -16,29 +17,11 @@ namespace {
 
 class StoreTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        SetSystemFormatSettings(NeutralFormatSettings());
-        Dir = fs::temp_directory_path() /
-              ("kalvinor-store-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(Dir);
-        fs::create_directories(Dir);
-    }
-    void TearDown() override {
-        fs::remove_all(Dir);
-        ResetSystemFormatSettings();
-    }
+    void SetUp() override { SetSystemFormatSettings(NeutralFormatSettings()); }
+    void TearDown() override { ResetSystemFormatSettings(); }
     std::string File(const std::string& Name) const { return (Dir / Name).string(); }
-    static void Write(const std::string& Path, const std::string& Text) {
-        std::ofstream(Path, std::ios::binary) << Text;
-    }
-    static std::string Read(const std::string& Path) {
-        std::ifstream In(Path, std::ios::binary);
-        std::ostringstream S;
-        S << In.rdbuf();
-        return S.str();
-    }
-    fs::path Dir;
+    TTestFolder TestDir{"kalvinor-store"};
+    const fs::path Dir = TestDir.Path;
 };
 
 } // namespace
