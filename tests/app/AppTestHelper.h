@@ -1,6 +1,8 @@
 #pragma once
 // Shared by the widget tests: one QApplication for the whole program, and a fixture that
 // points the settings file into a fresh temporary folder before the data module is made.
+#include "conversions/ConversionsForm.h"
+#include "conversions/UnitGrid.h"
 #include "help/Help.h"
 #include "main/GeneralDM.h"
 #include "main/MainForm.h"
@@ -10,7 +12,9 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -97,4 +101,40 @@ protected:
     }
 
     std::unique_ptr<TMainForm> Main;
+};
+
+// The conversions window on its own, active, with the steps most of its tests take.
+class ConversionsWindowFixture : public AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        Form = std::make_unique<TConversionsForm>(*DM);
+        Form->resize(900, 500);
+        Form->show();
+        QApplication::setActiveWindow(Form.get()); // focus checks need an active window
+    }
+    void TearDown() override {
+        Form.reset();
+        AppFixture::TearDown();
+    }
+    TUnitGrid& Grid(bool FromSide) const { return FromSide ? Form->From() : Form->To(); }
+    int Row(bool FromSide, const QString& Name) const {
+        for (int R = 0; R < Form->RowCount(); ++R)
+            if (Grid(FromSide).CellText(R, 0) == Name) return R;
+        ADD_FAILURE() << "no unit " << Name.toStdString();
+        return -1;
+    }
+    void Choose(zarn::TZarnMeasurement M, const QString& From, const QString& To) {
+        Form->LoadUnits(M);
+        Form->SelectRow(true, Row(true, From));
+        Form->SelectRow(false, Row(false, To));
+    }
+    void Type(const QString& Text) {
+        Form->Ui.FromValue->setFocus();
+        Form->Ui.FromValue->selectAll();
+        QTest::keyClicks(Form->Ui.FromValue, Text);
+    }
+    QString To() const { return Form->Ui.ToValue->text(); }
+
+    std::unique_ptr<TConversionsForm> Form;
 };

@@ -22,43 +22,11 @@ using namespace zarn;
 
 namespace {
 
-class ConversionsFormTest : public AppFixture {
+class ConversionsFormTest : public ConversionsWindowFixture {
 protected:
-    void SetUp() override {
-        AppFixture::SetUp();
-        Form = std::make_unique<TConversionsForm>(*DM);
-        Form->resize(900, 500);
-        Form->show();
-        QApplication::setActiveWindow(Form.get()); // focus checks need an active window
-    }
-    void TearDown() override {
-        Form.reset();
-        AppFixture::TearDown();
-    }
-
-    TUnitGrid& Grid(bool FromSide) const { return FromSide ? Form->From() : Form->To(); }
-    int Row(bool FromSide, const QString& Name) const {
-        for (int R = 0; R < Form->RowCount(); ++R)
-            if (Grid(FromSide).CellText(R, 0) == Name) return R;
-        ADD_FAILURE() << "no unit " << Name.toStdString();
-        return -1;
-    }
-    void Choose(TZarnMeasurement M, const QString& From, const QString& To) {
-        Form->LoadUnits(M);
-        Form->SelectRow(true, Row(true, From));
-        Form->SelectRow(false, Row(false, To));
-    }
-    void Type(const QString& Text) {
-        Form->Ui.FromValue->setFocus();
-        Form->Ui.FromValue->selectAll();
-        QTest::keyClicks(Form->Ui.FromValue, Text);
-    }
     // Leaving the field reformats what was typed.
     void Leave() { Q_EMIT Form->Ui.FromValue->editingFinished(); }
-    QString To() const { return Form->Ui.ToValue->text(); }
     QString FromText() const { return Form->Ui.FromValue->text(); }
-
-    std::unique_ptr<TConversionsForm> Form;
 };
 
 } // namespace

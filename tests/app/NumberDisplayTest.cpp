@@ -19,43 +19,12 @@ using namespace zarn;
 
 namespace {
 
-class NumberDisplayTest : public AppFixture {
+class NumberDisplayTest : public ConversionsWindowFixture {
 protected:
-    void SetUp() override {
-        AppFixture::SetUp();
-        Form = std::make_unique<TConversionsForm>(*DM);
-        Form->resize(900, 500);
-        Form->show();
-        QApplication::setActiveWindow(Form.get());
-    }
-    void TearDown() override {
-        Form.reset();
-        AppFixture::TearDown();
-    }
-    int Row(bool FromSide, const QString& Name) const {
-        TUnitGrid& G = FromSide ? Form->From() : Form->To();
-        for (int R = 0; R < Form->RowCount(); ++R)
-            if (G.CellText(R, 0) == Name) return R;
-        ADD_FAILURE() << "no unit " << Name.toStdString();
-        return -1;
-    }
-    void Choose(TZarnMeasurement M, const QString& From, const QString& To) {
-        Form->LoadUnits(M);
-        Form->SelectRow(true, Row(true, From));
-        Form->SelectRow(false, Row(false, To));
-    }
-    void Type(const QString& Text) {
-        Form->Ui.FromValue->setFocus();
-        Form->Ui.FromValue->selectAll();
-        QTest::keyClicks(Form->Ui.FromValue, Text);
-    }
-    QString To() const { return Form->Ui.ToValue->text(); }
     void Significant(int Figures) {
         Form->Ui.DecimalsModeCB->setCurrentIndex(1);
         Form->Ui.DecimalPlacesSE->setValue(Figures);
     }
-
-    std::unique_ptr<TConversionsForm> Form;
 };
 
 } // namespace
