@@ -683,7 +683,7 @@ void TMainForm::UpdatePreferences() {
     SetMessageFont(Font.family(), P.FontSize);
     UpdateMeasurementsColour();
     FFinder->SetHint(FKeys.HintOf(FFinder->Field), Hints);
-    FFinder->SetListColour(P.ReadOnlyColor);
+    FFinder->UpdateListColour();
     FDM.DefUICtrl.SetReadOnlyColor(P.ReadOnlyColor);
     FDM.DefUICtrl.SetFocusColor(P.OnFocusColor);
     FDM.DefUICtrl.SetHotColor(P.HotColor);

@@ -97,7 +97,7 @@ void TUnitFinder::CreateList() {
                     [this] { Choose(CurrentRow(), true); });
     // A menu is a window of its own: it takes the font of its owner as the main window's do.
     Menu->setFont(font());
-    if (FListColour) ApplyReadOnlyColour(Results, *FListColour);
+    UpdateListColour();
 
     connect(Results, &QTableView::clicked, this,
             [this](const QModelIndex& Index) { Choose(Index.row(), false); });
@@ -131,9 +131,8 @@ void TUnitFinder::SetHint(const QString& Hint, bool Shown) {
     Field->setToolTip(Shown ? Hint : QString());
 }
 
-void TUnitFinder::SetListColour(TZarnColor Colour) {
-    FListColour = Colour;
-    if (Results) ApplyReadOnlyColour(Results, Colour);
+void TUnitFinder::UpdateListColour() {
+    if (Results) ApplyReadOnlyColour(Results, FDM.Prefs().ReadOnlyColor);
 }
 
 void TUnitFinder::Open() {

@@ -3,13 +3,11 @@
 // under it, while there is text, the units found, best first, each with its abbreviation and
 // measurement; hidden units are marked. Arrows move in the list, Enter makes the unit the
 // From unit, Alt+Enter the To unit, Esc closes the list and goes back.
-#include "controls/ZarnColors.h"
 #include "conversion/UnitSearch.h"
 
 #include <QPointer>
 #include <QWidget>
 
-#include <optional>
 #include <vector>
 
 class TGeneralDM;
@@ -48,8 +46,8 @@ public:
     void SetCurrentRow(int Row);
     // The hint (with its key) shown as the field's tool tip while hints are on.
     void SetHint(const QString& Hint, bool Shown);
-    // The read-only colour of the preferences, for the list.
-    void SetListColour(zarn::TZarnColor Colour);
+    // The list takes the read-only colour of the preferences (when made, and at this call).
+    void UpdateListColour();
 
 Q_SIGNALS:
     // The unit of a row was chosen as the From unit, or the To unit when AsTo.
@@ -69,7 +67,6 @@ private:
     TGeneralDM& FDM;
     QWidget* FHost;
     QStandardItemModel* FModel = nullptr;
-    std::optional<zarn::TZarnColor> FListColour;
     std::vector<zarn::TZarnUnitHit> FHits;
     QPointer<QWidget> FReturnFocus;
     // Focus changes anywhere close the list; not while the list or the finder are going.
